@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/assets.h"
+
+namespace Engine {
+
+/// The tables that all content shares: `settings/project`.
+class ProjectSettings : public Asset {
+public:
+    static void Describe(Table<ProjectSettings> table);
+    static const ProjectSettings& Get();
+
+    std::vector<std::string> scenes; ///< By build index; the game starts with the first.
+    std::vector<std::string> layers; ///< By layer index.
+    std::vector<std::string> tags;
+};
+
+} // namespace Engine
