@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Engine {
+
+void RegisterUi();
+
+} // namespace Engine
