@@ -1,0 +1,124 @@
+#include "platform/device.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace Platform {
+namespace {
+
+constexpr const char* kFolderName = "rattletrap";
+
+std::filesystem::path dataFolder;
+NetworkReachability currentReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+int targetFrameRate = 60;
+bool isFocused = true;
+bool isPaused = false;
+bool quitRequested = false;
+
+bool IsWebLink(std::string_view url) {
+    const bool hasBlankOrControl = std::ranges::any_of(url, [](unsigned char c) { return c <= ' '; });
+    return !hasBlankOrControl && (url.starts_with("http://") || url.starts_with("https://"));
+}
+
+} // namespace
+
+std::string_view Device::AppVersion() {
+    return RATTLETRAP_VERSION;
+}
+
+bool Device::IsDebugBuild() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+const std::filesystem::path& Device::DataFolder() {
+    return dataFolder;
+}
+
+void Device::SetDataFolder(std::filesystem::path folder) {
+    dataFolder = std::move(folder);
+}
+
+std::filesystem::path Device::DefaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/') return std::filesystem::path(dataHome) / kFolderName;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local" / "share" / kFolderName;
+}
+
+NetworkReachability Device::Reachability() {
+    return currentReachability;
+}
+
+void Device::SetReachability(NetworkReachability reachability) {
+    currentReachability = reachability;
+}
+
+int Device::TargetFrameRate() {
+    return targetFrameRate;
+}
+
+void Device::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = std::max(framesPerSecond, 1);
+}
+
+bool Device::IsFocused() {
+    return isFocused;
+}
+
+void Device::SetFocused(bool focused) {
+    if (std::exchange(isFocused, focused) != focused) FocusChanged(focused);
+}
+
+bool Device::IsPaused() {
+    return isPaused;
+}
+
+void Device::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) != paused) PauseChanged(paused);
+}
+
+void Device::Quit() {
+    quitRequested = true;
+}
+
+bool Device::IsQuitRequested() {
+    return quitRequested;
+}
+
+bool Device::OpenUrl(std::string_view url) {
+    if (!IsWebLink(url)) {
+        Engine::Log::Error("Refusing to open \"{}\": not an http or https link.", url);
+        return false;
+    }
+
+    // The opener may live as long as the browser does, so it is collected by a later call instead of waited for.
+    static std::vector<pid_t> openers;
+    std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+
+    std::string program = "xdg-open";
+    std::string link(url);
+    const std::array<char*, 3> arguments{program.data(), link.data(), nullptr};
+    pid_t opener = 0;
+    if (const int error = posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+        Engine::Log::Warning("Cannot open {}: {}: {}", url, program, std::strerror(error));
+        return false;
+    }
+    openers.push_back(opener);
+    return true;
+}
+
+} // namespace Platform
