@@ -99,6 +99,9 @@ int RoundToInt(float value);
 /// `value` wrapped into [0, length).
 float Repeat(float value, float length);
 
+inline float SquaredLength(Vec3 vector) {
+    return glm::dot(vector, vector);
+}
 /// The unit vector, or zero when `vector` has no direction.
 Vec3 Normalized(Vec3 vector);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxDistance);
