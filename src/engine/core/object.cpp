@@ -33,6 +33,10 @@ Object::~Object() {
     Expire();
 }
 
+Object* Object::Find(Handle handle) {
+    return handle.slot < Immortal<std::vector<Slot>>().size() ? handle.Get() : nullptr;
+}
+
 void Object::Expire() {
     if (!IsAlive()) return;
     _slots[_handle.slot] = {};

@@ -25,6 +25,9 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    /// `Handle::Get` for a handle that was read from text and may name any slot.
+    static Object* Find(Handle handle);
+
     Handle GetHandle() const { return _handle; }
     /// False for a destroyed object whose memory is kept until the frame ends.
     bool IsAlive() const { return _handle.Get() != nullptr; }

@@ -48,6 +48,10 @@ protected:
     virtual void OnDestroy() {}
     /// Its object, or one above, got another parent. Only for a component that was created.
     virtual void OnParentChanged() {}
+    /// After `WatchMoves`: the world pose of its object went out of date, which it does once until it is read again,
+    /// or the object changed its layer. Only take note here; do not read poses or change the tree.
+    virtual void OnMoved() {}
+    void WatchMoves();
 
 private:
     friend class SceneObject;

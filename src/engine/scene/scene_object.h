@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-/// Whether a search also looks at objects that are not active in the hierarchy.
+/// Whether a search also goes into children that are switched off.
 enum class Inactive { Skip, Include };
 /// What stays the same when an object gets another parent.
 enum class Keep { WorldPose, LocalPose };
@@ -34,7 +34,7 @@ public:
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
     /// A template belongs to no scene and is never active; it is there to be instantiated.
     bool IsTemplate() const;
 
@@ -144,6 +144,7 @@ private:
     friend class Component;
     friend class Scenes;
     friend class TreeBuilder;
+    friend class TreeCopier;
 
     using List = std::vector<std::unique_ptr<SceneObject>>;
 
@@ -156,6 +157,7 @@ private:
 
     SceneObject() = default;
 
+    static void TouchTree();
     static List& SceneRoots();
     static List& TemplateRoots();
     /// Makes an object that is not yet active; `RefreshActive` brings it to life.
@@ -179,11 +181,12 @@ private:
     }
     void ComputeWorld() const;
     void MarkMoved();
+    void TellWatchers() const;
 
     std::string _name, _tag;
     int _layer = 0;
     bool _activeSelf = true, _activeInHierarchy = false, _destroying = false;
-    bool _isTemplateRoot = false, _keptAcrossLoads = false;
+    bool _isTemplateRoot = false, _keptAcrossLoads = false, _movesWatched = false;
     SceneObject* _parent = nullptr;
     List _children;
     std::vector<std::unique_ptr<Component>> _components;

@@ -35,6 +35,7 @@ public:
     static std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
         std::vector<Ref<T>> all;
         for (const Ref<SceneObject>& root : Roots()) {
+            if (inactive == Inactive::Skip && !root->IsActiveSelf()) continue;
             for (const Ref<T>& found : root->GetAllInChildren<T>(inactive)) all.push_back(found);
         }
         return all;

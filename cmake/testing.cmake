@@ -1,0 +1,25 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+add_library(support STATIC)
+add_folders(support tests/support)
+target_include_directories(support PUBLIC tests)
+target_link_libraries(support PUBLIC game)
+
+add_executable(drive)
+add_folders(drive tools/drive)
+target_link_libraries(drive PRIVATE support)
+
+add_executable(bench)
+add_folders(bench tools/bench)
+target_link_libraries(bench PRIVATE support benchmark::benchmark_main)
+
+# CTest runs each test in a process of its own, so static state needs no reset code.
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*_test.cpp)
+add_executable(tests ${test_sources})
+add_folders(tests)
+target_link_libraries(tests PRIVATE support GTest::gmock_main)
+add_dependencies(tests rattletrap drive)
+gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+add_test(NAME Content.LoadsWithoutFaults COMMAND rattletrap --check-content)

@@ -1,0 +1,19 @@
+#include "app/modules.h"
+
+#include <utility>
+
+#include "engine/module.h"
+#include "foundation/module.h"
+
+namespace App {
+
+void RegisterModules() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
+
+    Engine::RegisterEngine();
+
+    Utils::RegisterFoundation();
+}
+
+} // namespace App

@@ -1,0 +1,20 @@
+#include "engine/module.h"
+
+#include "engine/animation/module.h"
+#include "engine/audio/module.h"
+#include "engine/input/module.h"
+#include "engine/scene/module.h"
+
+namespace Engine {
+
+void RegisterEngine() {
+    RegisterScenes();
+
+    RegisterInput();
+
+    RegisterAnimation();
+
+    RegisterAudio();
+}
+
+} // namespace Engine

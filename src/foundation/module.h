@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Utils {
+
+void RegisterFoundation();
+
+} // namespace Utils
