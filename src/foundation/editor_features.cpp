@@ -42,7 +42,8 @@ SceneObject& RemoveUnusedComponents(SceneObject& object, const std::vector<Ref<C
     std::vector<Ref<Component>> unused;
     for (const auto& component : object.Components()) {
         const bool isUsed = std::ranges::count(used, Ref(component.get())) > 0;
-        if (!isUsed && std::ranges::count(DefautlComponents, component->Type().name) == 0) unused.emplace_back(component.get());
+        if (!isUsed && std::ranges::count(DefautlComponents, component->Type().name) == 0)
+            unused.emplace_back(component.get());
     }
     for (const Ref<Component>& component : unused) Destroy(component);
     return object;

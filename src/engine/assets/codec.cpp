@@ -7,10 +7,18 @@
 namespace Engine {
 namespace {
 
-void Decode(const Reader& from, bool& value) { value = from.Bool(); }
-void Decode(const Reader& from, float& value) { value = static_cast<float>(from.Number()); }
-void Decode(const Reader& from, double& value) { value = from.Number(); }
-void Decode(const Reader& from, std::string& value) { value = from.Text(); }
+void Decode(const Reader& from, bool& value) {
+    value = from.Bool();
+}
+void Decode(const Reader& from, float& value) {
+    value = static_cast<float>(from.Number());
+}
+void Decode(const Reader& from, double& value) {
+    value = from.Number();
+}
+void Decode(const Reader& from, std::string& value) {
+    value = from.Text();
+}
 
 template <int Length>
 void Decode(const Reader& from, glm::vec<Length, float>& value) {
@@ -48,13 +56,21 @@ void Decode(const Reader& from, Color& value) {
         return;
     }
     if (from.Size() != 3 && from.Size() != 4) from.Fail("expected 3 or 4 numbers");
-    const auto channel = [&from](std::size_t at) { return at < from.Size() ? static_cast<float>(from[at].Number()) : 1; };
+    const auto channel = [&from](std::size_t at) {
+        return at < from.Size() ? static_cast<float>(from[at].Number()) : 1;
+    };
     value = {channel(0), channel(1), channel(2), channel(3)};
 }
 
-void Encode(const Writer& to, bool value) { to.Bool(value); }
-void Encode(const Writer& to, double value) { to.Number(value); }
-void Encode(const Writer& to, const std::string& value) { to.Text(value); }
+void Encode(const Writer& to, bool value) {
+    to.Bool(value);
+}
+void Encode(const Writer& to, double value) {
+    to.Number(value);
+}
+void Encode(const Writer& to, const std::string& value) {
+    to.Text(value);
+}
 
 template <int Length>
 void Encode(const Writer& to, const glm::vec<Length, float>& value) {
@@ -66,16 +82,24 @@ void Encode(const Writer& to, const Vec2i& value) {
     to.Member("y").Integer(value.y);
 }
 
-void Encode(const Writer& to, const Quat& value) { Encode(to, EulerAngles(value)); }
-void Encode(const Writer& to, const Color& value) { Encode(to, value.ToVec4()); }
+void Encode(const Writer& to, const Quat& value) {
+    Encode(to, EulerAngles(value));
+}
+void Encode(const Writer& to, const Color& value) {
+    Encode(to, value.ToVec4());
+}
 
 } // namespace
 
 template <PlainValue T>
-void Codec<T>::Read(const Reader& from, T& value) { Decode(from, value); }
+void Codec<T>::Read(const Reader& from, T& value) {
+    Decode(from, value);
+}
 
 template <PlainValue T>
-void Codec<T>::Write(const Writer& to, const T& value) { Encode(to, value); }
+void Codec<T>::Write(const Writer& to, const T& value) {
+    Encode(to, value);
+}
 
 template struct Codec<bool>;
 template struct Codec<float>;

@@ -38,7 +38,8 @@ void RemapValue(T& value, const Remapper& remap) {
 
 template <class T>
 bool IsA(const Object& object) {
-    return dynamic_cast<const T*>(&object) != nullptr;
+    const Object* address = &object;
+    return dynamic_cast<const T*>(address) != nullptr;
 }
 
 /// Vectors are lists of numbers, a rotation is its three Euler angles, and one number stands for a `Vec2` or `Vec3`

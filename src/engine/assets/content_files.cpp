@@ -34,7 +34,8 @@ fs::path Locate(std::string_view name) {
 
 bool Exists(std::string_view name) {
     std::error_code ignored;
-    return Immortal<Cache>().overrides.contains(name) || (StaysInside(name) && fs::is_regular_file(Locate(name), ignored));
+    return Immortal<Cache>().overrides.contains(name) ||
+           (StaysInside(name) && fs::is_regular_file(Locate(name), ignored));
 }
 
 std::string Read(std::string_view name) {

@@ -20,11 +20,21 @@ void ReadContext::Report(const std::string& problem) const {
     throw LocatedError(problem);
 }
 
-bool Reader::IsNull() const { return _value->is_null(); }
-bool Reader::IsNumber() const { return _value->is_number(); }
-bool Reader::IsText() const { return _value->is_string(); }
-bool Reader::IsList() const { return _value->is_array(); }
-bool Reader::IsRecord() const { return _value->is_object(); }
+bool Reader::IsNull() const {
+    return _value->is_null();
+}
+bool Reader::IsNumber() const {
+    return _value->is_number();
+}
+bool Reader::IsText() const {
+    return _value->is_string();
+}
+bool Reader::IsList() const {
+    return _value->is_array();
+}
+bool Reader::IsRecord() const {
+    return _value->is_object();
+}
 
 bool Reader::Bool() const {
     if (!_value->is_boolean()) Fail("expected true or false");

@@ -6,14 +6,20 @@
 
 namespace Engine {
 
-void Writer::Bool(bool value) const { *_value = value; }
+void Writer::Bool(bool value) const {
+    *_value = value;
+}
 
 void Writer::Number(double value) const {
     *_value = value == std::numeric_limits<double>::infinity() ? Json(kInfinityText) : Json(value);
 }
 
-void Writer::Integer(std::int64_t value) const { *_value = value; }
-void Writer::Text(std::string_view value) const { *_value = value; }
+void Writer::Integer(std::int64_t value) const {
+    *_value = value;
+}
+void Writer::Text(std::string_view value) const {
+    *_value = value;
+}
 
 void Writer::Reference(const Object* object) const {
     *_value = nullptr;
@@ -22,10 +28,18 @@ void Writer::Reference(const Object* object) const {
     Member(kSerialKey).Integer(object->GetHandle().serial);
 }
 
-void Writer::BeginList() const { *_value = Json::array(); }
-Writer Writer::Append() const { return Writer(_value->emplace_back()); }
-void Writer::BeginRecord() const { *_value = Json::object(); }
-Writer Writer::Member(std::string_view key) const { return Writer((*_value)[std::string(key)]); }
+void Writer::BeginList() const {
+    *_value = Json::array();
+}
+Writer Writer::Append() const {
+    return Writer(_value->emplace_back());
+}
+void Writer::BeginRecord() const {
+    *_value = Json::object();
+}
+Writer Writer::Member(std::string_view key) const {
+    return Writer((*_value)[std::string(key)]);
+}
 
 std::string WriteJson(const std::function<void(const Writer&)>& write) {
     Json value;

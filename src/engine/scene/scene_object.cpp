@@ -8,7 +8,8 @@ namespace {
 std::uint64_t treeVersion = 1;
 
 void SortByExecutionOrder(std::vector<Component*>& components) {
-    std::ranges::stable_sort(components, {}, [](const Component* component) { return component->Type().executionOrder; });
+    std::ranges::stable_sort(components, {},
+                             [](const Component* component) { return component->Type().executionOrder; });
 }
 
 /// `value` over `divisor`, axis by axis; 0 where the divisor is.
@@ -34,8 +35,12 @@ SceneObject::List& SceneObject::TemplateRoots() {
     return *roots;
 }
 
-std::uint64_t SceneObject::TreeVersion() { return treeVersion; }
-void SceneObject::TouchTree() { ++treeVersion; }
+std::uint64_t SceneObject::TreeVersion() {
+    return treeVersion;
+}
+void SceneObject::TouchTree() {
+    ++treeVersion;
+}
 
 SceneObject& SceneObject::Make(std::string name, SceneObject* parent, bool isTemplate) {
     std::unique_ptr<SceneObject> object(new SceneObject());
@@ -53,8 +58,12 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
     return &object;
 }
 
-void SceneObject::Destroy() { Scheduler::DestroyLater(*this); }
-void SceneObject::DestroyNow() { DestroyTogether({this}); }
+void SceneObject::Destroy() {
+    Scheduler::DestroyLater(*this);
+}
+void SceneObject::DestroyNow() {
+    DestroyTogether({this});
+}
 
 void SceneObject::DestroyTogether(const std::vector<Ref<SceneObject>>& objects) {
     std::vector<Ref<SceneObject>> dying;

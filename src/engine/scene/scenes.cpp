@@ -38,14 +38,20 @@ void Scenes::Start(const std::string& firstScene) {
     Startup::Run(StartupPhase::AfterFirstScene);
 }
 
-void Scenes::Load(std::string name) { pending = {std::move(name), false}; }
-void Scenes::LoadInBackground(std::string name) { pending = {std::move(name), true}; }
+void Scenes::Load(std::string name) {
+    pending = {std::move(name), false};
+}
+void Scenes::LoadInBackground(std::string name) {
+    pending = {std::move(name), true};
+}
 
 void Scenes::AllowActivation() {
     if (pending) pending->held = false;
 }
 
-const std::string& Scenes::Current() { return current; }
+const std::string& Scenes::Current() {
+    return current;
+}
 
 const std::string& Scenes::NameAt(int buildIndex) {
     return ProjectSettings::Get().scenes.at(static_cast<std::size_t>(buildIndex));

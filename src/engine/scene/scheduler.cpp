@@ -91,9 +91,15 @@ void Scheduler::RunPass(Component::Pass pass, void (Component::*callback)()) {
     list.members.resize(kept);
 }
 
-void Scheduler::FixedUpdate() { RunPass(Component::kFixedPass, &Component::FixedUpdate); }
-void Scheduler::Update() { RunPass(Component::kUpdatePass, &Component::Update); }
-void Scheduler::LateUpdate() { RunPass(Component::kLatePass, &Component::LateUpdate); }
+void Scheduler::FixedUpdate() {
+    RunPass(Component::kFixedPass, &Component::FixedUpdate);
+}
+void Scheduler::Update() {
+    RunPass(Component::kUpdatePass, &Component::Update);
+}
+void Scheduler::LateUpdate() {
+    RunPass(Component::kLatePass, &Component::LateUpdate);
+}
 
 void Scheduler::DestroyLater(const Object& doomed) {
     Immortal<Lists>().doomed.push_back(doomed.GetHandle());
