@@ -4,6 +4,7 @@
 
 #include "engine/module.h"
 #include "foundation/module.h"
+#include "game/track/scenery/module.h"
 
 namespace App {
 
@@ -14,6 +15,8 @@ void RegisterModules() {
     Engine::RegisterEngine();
 
     Utils::RegisterFoundation();
+
+    Game::RegisterScenery();
 }
 
 } // namespace App

@@ -3,6 +3,7 @@
 #include "engine/animation/module.h"
 #include "engine/audio/module.h"
 #include "engine/input/module.h"
+#include "engine/render/module.h"
 #include "engine/scene/module.h"
 
 namespace Engine {
@@ -11,6 +12,8 @@ void RegisterEngine() {
     RegisterScenes();
 
     RegisterInput();
+
+    RegisterRender();
 
     RegisterAnimation();
 

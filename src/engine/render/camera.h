@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/render/command_buffer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+namespace Engine {
+
+/// What a camera's image starts as. Only a camera with a sky has fog.
+enum class ClearMode { Sky, Color, Depth };
+
+constexpr std::string_view EnumNames(ClearMode) {
+    return "Sky Color Depth";
+}
+
+/// A perspective view along its object's +z. It draws while it is on.
+class Camera : public Component {
+public:
+    static void Describe(Table<Camera> table);
+    /// The first camera that is on and tagged "MainCamera".
+    static Ref<Camera> Main();
+    /// Those that are on, in the order they were switched on.
+    static const std::vector<Ref<Camera>>& All();
+
+    /// Of its target texture, or else of the screen.
+    Vec2i PixelSize() const;
+    float Aspect() const;
+    /// The width and height of what it sees at `distance` in front of it.
+    Vec2 ViewSizeAt(float distance) const;
+    Mat4 ViewProjection() const;
+
+    /// A screen point is pixels from the bottom left, with the distance in front of the camera as its z.
+    Vec3 WorldToScreenPoint(Vec3 point) const;
+    Vec3 ScreenToWorldPoint(Vec3 point) const;
+    /// From the near plane outward.
+    Ray ScreenPointToRay(Vec2 point) const;
+
+    float fieldOfView = 60; ///< Vertical, in degrees.
+    float nearClip = 0.5f;
+    float farClip = 250; ///< Also where the fog is complete.
+    float fogStart = 40;
+    ClearMode clear = ClearMode::Sky;
+    Color background = kClear;
+    LayerMask cullingMask;
+    /// Small things on these layers cast contact shadows on everything else.
+    LayerMask shadowCasters{0};
+    /// Cameras and overlay canvases are drawn in one rising order. Cameras with a target texture come first.
+    int sortingOrder = -1000;
+    Shared<RenderTexture> targetTexture;
+    std::vector<Shared<CommandBuffer>> commandBuffers;
+
+    /// Raised for each camera before it picks what to draw; the place for `Graphics::DrawMesh` to that camera.
+    static inline Event<Camera&> BeforeCull;
+    /// With a subscriber, the camera draws into a texture and hands it over, and the subscriber makes the final image
+    /// with `Graphics::DrawOverImage`.
+    Event<const Shared<RenderTexture>&> RenderImage;
+
+private:
+    void OnFieldsRead() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace Engine

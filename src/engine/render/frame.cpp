@@ -1,0 +1,107 @@
+#include "engine/render/frame.h"
+
+#include "engine/assets/content_files.h"
+#include "engine/render/files/image_file.h"
+#include "engine/render/passes/camera_pass.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kSamples = 4;
+
+/// What lasts from one drawn frame to the next.
+struct FrameState {
+    CameraPass cameraPass;
+    Painter painter;
+    Shared<RenderTexture> multisampled;
+    Vec2i size{1};
+    std::optional<bool> antiAliasing;
+};
+
+/// The window, or the multisampled image that stands in for it until the frame is complete.
+Target ScreenTarget(FrameState& state, int samples) {
+    if (samples == 1) return {nullptr, state.size, samples};
+    return {Resized(state.multisampled, state.size), state.size, samples};
+}
+
+std::vector<Ref<Camera>> SortedCameras() {
+    std::vector<Ref<Camera>> cameras = Camera::All();
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->sortingOrder; });
+    return cameras;
+}
+
+void DrawTextureCameras(FrameState& state, int samples) {
+    for (const Ref<Camera>& camera : SortedCameras()) {
+        const Shared<RenderTexture> texture = camera ? camera->targetTexture : nullptr;
+        if (!texture) continue;
+        camera->Guarded([&] { state.cameraPass.Draw(*camera, {texture, texture->Size(), samples}); });
+        Device::Get().Resolve(*texture);
+    }
+}
+
+void DrawScreen(FrameState& state, const Target& screen) {
+    Device& device = Device::Get();
+    screen.Bind();
+    device.Clear(kBlack);
+
+    const std::vector<FlatLayer*> overlays = FlatLayer::ShownBy(nullptr);
+    auto overlay = overlays.begin();
+    const auto paintBelow = [&](int order) {
+        state.painter.Clear();
+        for (; overlay != overlays.end() && (*overlay)->GetPlacement().sortingOrder < order; ++overlay) {
+            (*overlay)->PaintGuarded(state.painter);
+        }
+        screen.Bind();
+        device.DrawFlat(state.painter, std::nullopt);
+    };
+    for (const Ref<Camera>& camera : SortedCameras()) {
+        if (!camera || camera->targetTexture) continue;
+        paintBelow(camera->sortingOrder);
+        camera->Guarded([&] { state.cameraPass.Draw(*camera, screen); });
+    }
+    paintBelow(std::numeric_limits<int>::max());
+}
+
+} // namespace
+
+int DrawFrame(Vec2i pixels) {
+    auto& state = Immortal<FrameState>();
+    Device& device = Device::Get();
+    state.size = glm::max(pixels, 1);
+    const int samples = state.antiAliasing.value_or(!device.IsSoftware()) ? kSamples : 1;
+
+    DrawTextureCameras(state, samples);
+    const Target screen = ScreenTarget(state, samples);
+    DrawScreen(state, screen);
+    if (screen.texture) {
+        device.Resolve(*screen.texture);
+        device.CopyToWindow(*screen.texture);
+    }
+    return device.TakeDrawCount();
+}
+
+Shared<Texture> ReadScreen() {
+    const Vec2i size = Immortal<FrameState>().size;
+    return std::make_shared<Texture>(size, Texture::Format::Rgba, Device::Get().ReadWindow(size));
+}
+
+void SaveScreenshot(const std::string& pngFile) {
+    WritePng(*ReadScreen(), pngFile);
+}
+
+void SetAntiAliasing(std::optional<bool> on) {
+    Immortal<FrameState>().antiAliasing = on;
+}
+
+void CheckShaders() {
+    Device& device = Device::Get();
+    for (const std::string& file : ContentFiles::List("shaders")) {
+        if (file.ends_with(".glsl")) Log::Guarded("shader", [&] { device.Compile(*Assets::Load<Shader>(file)); });
+    }
+}
+
+void ReleaseGraphics() {
+    Device::Release();
+}
+
+} // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/texture.h"
+
+/// Drawing a whole frame. Nothing else in the engine needs a graphics context; these need the current one to be
+/// OpenGL ES 3, with a depth buffer, and throw without one.
+namespace Engine {
+
+/// Draws every camera and flat layer into the window, which is `pixels` large. Returns the number of draw calls.
+int DrawFrame(Vec2i pixels);
+
+/// What the last `DrawFrame` left in the window; ask before the buffers are swapped.
+Shared<Texture> ReadScreen();
+void SaveScreenshot(const std::string& pngFile);
+
+/// Whether edges are multisampled. Left open, they are on a graphics card but not in software, where it is too slow.
+void SetAntiAliasing(std::optional<bool> on);
+
+/// Compiles every shader of the content, and logs an error for each that does not build.
+void CheckShaders();
+
+/// Call before the context is destroyed. Drawing can begin again with another.
+void ReleaseGraphics();
+
+} // namespace Engine

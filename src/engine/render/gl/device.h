@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace Engine {
+
+class Material;
+class Mesh;
+class Painter;
+class RenderTexture;
+class Shader;
+class ShaderValues;
+
+/// One placed copy of a mesh, as the vertex stage reads it.
+struct Instance {
+    Instance(const Mat4& world, const Vec4& color);
+
+    std::array<Vec4, 3> worldRows;
+    Vec4 tint;
+};
+
+/// Whether `world` turns triangles inside out.
+inline bool IsMirrored(const Mat4& world) {
+    return glm::determinant(glm::mat3(world)) < 0;
+}
+
+/// Everything about a draw call but its instances.
+struct DrawState {
+    const Mesh* mesh = nullptr;
+    int subMesh = 0;
+    const Material* material = nullptr;
+    const ShaderValues* block = nullptr;
+    bool mirrored = false;
+    bool receivesShadows = false;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+/// The graphics context, as far as drawing needs it. Made by the first frame that is really drawn.
+class Device {
+public:
+    static Device& Get();
+    /// Forgets the context, and with it every copy of an asset that was uploaded to it.
+    static void Release();
+
+    ~Device();
+
+    bool IsSoftware() const;
+    bool CanDrawHalfFloats() const;
+
+    /// Directs drawing into `texture`, or into the window (of `windowSize`) without one. With `samples` above 1 it
+    /// goes to a multisampled stand-in, and reaches the texture at `Resolve`.
+    void SetTarget(const RenderTexture& texture, int samples);
+    void SetWindowTarget(Vec2i size);
+    void Resolve(const RenderTexture& texture);
+    void CopyToWindow(const RenderTexture& texture);
+    /// Always clears the depth.
+    void Clear(const std::optional<Color>& color);
+
+    void SetViewProjection(const Mat4& viewProjection);
+    /// Replaces the instances that `Draw` picks from.
+    void SetInstances(std::span<const Instance> instances);
+    void Draw(const DrawState& state, int firstInstance, int count);
+    void DrawOverImage(const Material& material);
+    /// `depth` runs from -1 at the near plane to 1 at the far plane; without one nothing hides the picture.
+    void DrawFlat(const Painter& painter, std::optional<float> depth);
+
+    /// Throws with the compiler's message if the shader does not build.
+    void Compile(const Shader& shader);
+    /// RGBA bytes, rows from the bottom up.
+    std::vector<std::uint8_t> ReadWindow(Vec2i size);
+    /// The draw calls made since the last call.
+    int TakeDrawCount();
+
+private:
+    Device();
+
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+} // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/gpu_copy.h"
+
+namespace Engine::Gl {
+
+/// Counts graphics contexts from 1; it goes up when one is released.
+int& CurrentContext();
+
+/// Owns one name in the context that was current when it was made. It may outlive that context.
+class Name {
+public:
+    enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program };
+
+    explicit Name(Kind kind);
+    Name(const Name&) = delete;
+    Name& operator=(const Name&) = delete;
+    ~Name();
+
+    operator unsigned() const { return _name; }
+
+private:
+    Kind _kind;
+    int _context = CurrentContext();
+    unsigned _name = 0;
+};
+
+/// The device's copy of an asset, made on first use and brought up to date by `Copy::Upload(asset)`.
+template <typename Copy, typename Asset>
+Copy& CopyOf(const Asset& asset) {
+    GpuCopy& gpu = asset.gpu;
+    if (gpu.context != CurrentContext()) {
+        gpu.object = std::make_shared<Copy>();
+        gpu.context = CurrentContext();
+        gpu.stale = true;
+    }
+    auto& copy = *static_cast<Copy*>(gpu.object.get());
+    if (gpu.stale) {
+        gpu.stale = false;
+        copy.Upload(asset);
+    }
+    return copy;
+}
+
+} // namespace Engine::Gl

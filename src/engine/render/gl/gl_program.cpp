@@ -1,0 +1,117 @@
+#include "engine/render/gl/gl_program.h"
+
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/render/gl/gl_texture.h"
+#include "engine/render/shader.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr const char* kPreamble = "#version 300 es\nprecision highp float;\n";
+constexpr const char* kVertexPreamble = "#define VARYING out\n";
+constexpr const char* kFragmentPreamble = "#define VARYING in\nout vec4 Pixel;\n";
+constexpr GLsizei kMaxText = 2048;
+
+/// Returns what the compiler had to say if the stage does not build.
+std::string AttachStage(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint stage = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(stage, 1, &text, nullptr);
+    glCompileShader(stage);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(stage, GL_COMPILE_STATUS, &compiled);
+    std::array<char, kMaxText> message{};
+    if (compiled == GL_FALSE) glGetShaderInfoLog(stage, kMaxText, nullptr, message.data());
+    glAttachShader(program, stage);
+    glDeleteShader(stage);
+    return message.data();
+}
+
+const ShaderValues::Value* FindValue(std::span<const ShaderValues* const> sources, ShaderName name) {
+    for (const ShaderValues* source : sources) {
+        if (const auto* value = source ? source->Find(name) : nullptr) return value;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Program::Program(const Shader& shader, const std::string& defines) {
+    const std::string head = kPreamble + defines;
+    std::string errors = AttachStage(_program, GL_VERTEX_SHADER, head + kVertexPreamble + shader.VertexSource());
+    errors += AttachStage(_program, GL_FRAGMENT_SHADER, head + kFragmentPreamble + shader.FragmentSource());
+    glLinkProgram(_program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        std::array<char, kMaxText> message{};
+        glGetProgramInfoLog(_program, kMaxText, nullptr, message.data());
+        throw std::runtime_error(shader.Path() + ": " + errors + message.data());
+    }
+    FindUniforms();
+}
+
+void Program::FindUniforms() {
+    glUseProgram(_program);
+    GLint count = 0;
+    glGetProgramiv(_program, GL_ACTIVE_UNIFORMS, &count);
+    int textureUnits = 0;
+    for (GLint i = 0; i < count; ++i) {
+        std::array<char, kMaxText> name{};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(_program, i, kMaxText, nullptr, &size, &type, name.data());
+        const GLint location = glGetUniformLocation(_program, name.data());
+        _uniforms.push_back({name.data(), location, type, textureUnits});
+        if (type == GL_SAMPLER_2D) glUniform1i(location, textureUnits++);
+    }
+    _viewProjectionLocation = glGetUniformLocation(_program, "ViewProjection");
+}
+
+void Program::Use(std::span<const ShaderValues* const> sources, const Mat4& viewProjection, const Texture& blank) {
+    glUseProgram(_program);
+    if (_viewProjection != viewProjection) {
+        _viewProjection = viewProjection;
+        glUniformMatrix4fv(_viewProjectionLocation, 1, GL_FALSE, &viewProjection[0][0]);
+    }
+    for (Uniform& uniform : _uniforms) {
+        const ShaderValues::Value* value = FindValue(sources, uniform.name);
+        if (uniform.type != GL_SAMPLER_2D) {
+            SetNumbers(uniform, value ? value->numbers : Vec4(0));
+            continue;
+        }
+        glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
+        CopyOf<Image>(value && value->texture ? *value->texture : blank).Bind();
+    }
+}
+
+void Program::SetNumbers(Uniform& uniform, const Vec4& numbers) {
+    if (uniform.current == numbers) return;
+    uniform.current = numbers;
+    switch (uniform.type) {
+        case GL_FLOAT: glUniform1fv(uniform.location, 1, &numbers.x); break;
+        case GL_FLOAT_VEC2: glUniform2fv(uniform.location, 1, &numbers.x); break;
+        case GL_FLOAT_VEC3: glUniform3fv(uniform.location, 1, &numbers.x); break;
+        case GL_FLOAT_VEC4: glUniform4fv(uniform.location, 1, &numbers.x); break;
+        default: break;
+    }
+}
+
+Program* Programs::Find(const Shader& shader, bool receivesShadows) {
+    std::optional<Program>& variant = _variants[receivesShadows ? 1 : 0];
+    if (!variant && !_broken) {
+        try {
+            variant.emplace(shader, Defines(receivesShadows));
+        } catch (const std::runtime_error& error) {
+            _broken = true;
+            Log::Error("{}", error.what());
+        }
+    }
+    return variant ? &*variant : nullptr;
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/render/gl/gl_object.h"
+#include "engine/render/shader_values.h"
+
+namespace Engine {
+class Shader;
+}
+
+namespace Engine::Gl {
+
+/// One linked variant of a shader.
+class Program {
+public:
+    /// Throws with the compiler's message.
+    Program(const Shader& shader, const std::string& defines);
+
+    /// Makes it current and gives each uniform its value from the first of `sources` (which may be null) that has one.
+    void Use(std::span<const ShaderValues* const> sources, const Mat4& viewProjection, const Texture& blank);
+
+private:
+    struct Uniform {
+        ShaderName name;
+        int location;
+        unsigned type;
+        int textureUnit;
+        Vec4 current{};
+    };
+
+    void FindUniforms();
+    static void SetNumbers(Uniform& uniform, const Vec4& numbers);
+
+    Name _program{Name::Kind::Program};
+    std::vector<Uniform> _uniforms;
+    int _viewProjectionLocation = -1;
+    Mat4 _viewProjection{0};
+};
+
+/// The variants of a shader, each built when it is first needed.
+class Programs {
+public:
+    void Upload(const Shader& /*shader*/) {}
+    /// Nothing for a shader that does not build; the error is logged once.
+    Program* Find(const Shader& shader, bool receivesShadows);
+    static std::string Defines(bool receivesShadows) { return receivesShadows ? "#define RECEIVE_SHADOWS\n" : ""; }
+
+private:
+    std::array<std::optional<Program>, 2> _variants;
+    bool _broken = false;
+};
+
+} // namespace Engine::Gl

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+namespace Engine {
+
+/// Where the graphics device keeps its copy of an asset. Empty until the asset is first drawn; copying an asset does
+/// not copy it.
+struct GpuCopy {
+    GpuCopy() = default;
+    GpuCopy(const GpuCopy&) {}
+    GpuCopy& operator=(const GpuCopy&) = delete;
+
+    std::shared_ptr<void> object;
+    int context = 0;   ///< Which graphics context `object` belongs to.
+    bool stale = true; ///< The asset has changed since it was last uploaded.
+};
+
+} // namespace Engine

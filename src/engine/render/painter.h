@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+/// A corner of a flat triangle.
+struct FlatVertex {
+    Vec2 position{};         ///< Screen pixels from the bottom left.
+    Vec2 uv{};               ///< (0, 0) is the bottom left of the texture.
+    Color color{1, 1, 1, 1}; ///< Multiplies the texture; alpha is not premultiplied.
+};
+
+/// How a distance-field texture is turned into glyphs. Widths are in field values, where 0.5 is the glyph's edge.
+struct GlyphStyle {
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0;  ///< 0 to 0.5: the outline ends where the field falls to 0.5 minus this.
+    float pixelWidth = 0.1f; ///< How much the field changes across one screen pixel; more gives a softer edge.
+};
+
+/// Collects flat, textured triangles in painting order. Neighbours with the same texture and clip share a draw call.
+class Painter {
+public:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Vec4 color;        ///< Premultiplied.
+        Vec4 outlineColor; ///< Premultiplied.
+        Vec2 field;        ///< Outline width and pixel width.
+    };
+
+    struct Batch {
+        Shared<Texture> texture;
+        bool glyphs = false;
+        std::optional<Rect> clip;
+        int first = 0;
+        int count = 0;
+    };
+
+    /// What follows shows only inside `clip` (screen pixels); nothing lifts the limit.
+    void SetClip(const std::optional<Rect>& clip) { _clip = clip; }
+
+    /// Three corners to a triangle, in either winding. Without a texture they are plain colour.
+    void AddTriangles(const Shared<Texture>& texture, std::span<const FlatVertex> corners);
+    /// Corners in order around the quad.
+    void AddQuad(const Shared<Texture>& texture, const std::array<FlatVertex, 4>& corners);
+    /// A quad cut from a one-channel distance field that is above 0.5 inside the glyph.
+    void AddGlyph(const Shared<Texture>& field, const std::array<FlatVertex, 4>& corners, const GlyphStyle& style);
+
+    void Clear();
+    const std::vector<Vertex>& Vertices() const { return _vertices; }
+    const std::vector<Batch>& Batches() const { return _batches; }
+
+private:
+    void Add(const Shared<Texture>& texture, std::span<const FlatVertex> corners, const GlyphStyle* style);
+
+    std::optional<Rect> _clip;
+    std::vector<Vertex> _vertices;
+    std::vector<Batch> _batches;
+};
+
+} // namespace Engine

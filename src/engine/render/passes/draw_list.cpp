@@ -1,0 +1,83 @@
+#include "engine/render/passes/draw_list.h"
+
+#include <tuple>
+
+#include "engine/render/mesh.h"
+#include "engine/scene/scene_object.h"
+
+namespace Engine {
+
+void DrawList::Reset(const Camera& camera) {
+    _eye = camera.Owner().Position();
+    _forward = camera.Owner().Forward();
+    _viewRotation = camera.Owner().Rotation();
+    _shadows.Begin(camera);
+    _items.clear();
+    _instances.clear();
+    _drawn = 0;
+}
+
+void DrawList::Begin(const DrawState& state, Vec3 centre, int sortingOrder) {
+    const Stage stage = state.material->GetShader()->IsTransparent() ? Stage::Transparent : Stage::Opaque;
+    const float distance = glm::dot(centre - _eye, _forward);
+    _items.push_back(
+        {stage, state, {sortingOrder, std::isnan(distance) ? 0 : distance}, static_cast<int>(_instances.size())});
+}
+
+void DrawList::BeginCommand(const DrawState& state) {
+    _items.push_back({Stage::Commands, state, {}, static_cast<int>(_instances.size())});
+}
+
+void DrawList::Add(const Mat4& world, const Color& tint) {
+    _instances.emplace_back(world, tint.ToVec4());
+    ++_items.back().count;
+}
+
+bool DrawList::IsBefore(const Item& a, const Item& b) {
+    if (a.stage != b.stage) return a.stage < b.stage;
+    if (a.stage == Stage::Commands) return false;
+    if (a.stage == Stage::Transparent) return a.rank.IsBefore(b.rank);
+    // Equal things go side by side, so that they merge. The ground has the dearest pixels and is seldom repeated, so
+    // it goes last and nearest first, when most of what hides it is there.
+    const auto key = [](const Item& item) {
+        const DrawState& state = item.state;
+        return std::tuple(state.receivesShadows, state.receivesShadows ? item.rank.distance : 0,
+                          state.material->GetHandle().serial, state.mesh->GetHandle().serial, state.subMesh,
+                          state.mirrored, state.block != nullptr, item.rank.distance);
+    };
+    return key(a) < key(b);
+}
+
+void DrawList::Upload() {
+    std::erase_if(_items, [](const Item& item) { return item.state.subMesh >= item.state.mesh->SubMeshCount(); });
+    std::ranges::stable_sort(_items, IsBefore);
+    _ordered.clear();
+    for (Item& item : _items) {
+        const auto first = _instances.begin() + std::exchange(item.first, static_cast<int>(_ordered.size()));
+        _ordered.insert(_ordered.end(), first, first + item.count);
+    }
+    Device::Get().SetInstances(_ordered);
+}
+
+void DrawList::DrawThrough(Stage stage) {
+    std::size_t end = _drawn;
+    while (end < _items.size() && _items[end].stage <= stage) ++end;
+    DrawUpTo(end);
+}
+
+void DrawList::DrawBefore(const Rank& rank) {
+    std::size_t end = _drawn;
+    while (end < _items.size() && _items[end].rank.IsBefore(rank)) ++end;
+    DrawUpTo(end);
+}
+
+void DrawList::DrawUpTo(std::size_t end) {
+    while (_drawn < end) {
+        const Item& first = _items[_drawn];
+        int count = 0;
+        while (_drawn < end && _items[_drawn].state == first.state) count += _items[_drawn++].count;
+        Device::Get().Draw(first.state, first.first, count);
+    }
+}
+
+} // namespace Engine
