@@ -1,0 +1,21 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace Game {
+
+/// Turns the camera from the building view to following the vehicle when the ride starts.
+class CameraController : public Component {
+public:
+    static void Describe(Table<CameraController> table);
+
+private:
+    void OnCreate() override;
+    void OnGameStart();
+
+    Vec3 offsetInGame;
+    Vec3 rotationInGame; ///< Euler degrees.
+    float ignoreDistance = 0;
+};
+
+} // namespace Game
