@@ -3,6 +3,7 @@
 #include "engine/animation/module.h"
 #include "engine/audio/module.h"
 #include "engine/input/module.h"
+#include "engine/physics/module.h"
 #include "engine/render/module.h"
 #include "engine/scene/module.h"
 
@@ -12,6 +13,8 @@ void RegisterEngine() {
     RegisterScenes();
 
     RegisterInput();
+
+    RegisterPhysics();
 
     RegisterRender();
 

@@ -57,7 +57,8 @@ private:
     void Reattach();
     /// Brings the shape up to date with the fields and the object.
     void ReadObject();
-    Pose OffsetFrom(const Rigidbody* body) const;
+    /// Relative to the body's object, or to the world.
+    Pose Offset() const;
 
     Vec3 center{0};
     bool isTrigger = false;

@@ -53,6 +53,7 @@ private:
 
     /// Makes, updates or drops the link for the coming step.
     void Prepare();
+    bool CanAct() const;
     bool HasSnapped() const;
 
     std::unique_ptr<Backend::Link> _link;

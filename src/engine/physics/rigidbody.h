@@ -21,6 +21,8 @@ public:
     Rigidbody();
     ~Rigidbody() override;
     static void Describe(Table<Rigidbody> table);
+    /// The nearest switched-on body at or above `object`.
+    static Ref<Rigidbody> Around(const SceneObject& object);
 
     const BodySettings& Settings() const { return *this; }
     void Configure(const BodySettings& settings);
@@ -63,6 +65,7 @@ private:
     void OnParentChanged() override;
     void OnFieldsRead() override { Configure(*this); }
 
+    Vec3 InitialVelocity() const;
     void ReattachColliders();
     /// Takes over a pose that something other than physics gave the object.
     void ReadObject();
