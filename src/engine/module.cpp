@@ -6,6 +6,7 @@
 #include "engine/physics/module.h"
 #include "engine/render/module.h"
 #include "engine/scene/module.h"
+#include "engine/ui/module.h"
 
 namespace Engine {
 
@@ -17,6 +18,8 @@ void RegisterEngine() {
     RegisterPhysics();
 
     RegisterRender();
+
+    RegisterUi();
 
     RegisterAnimation();
 

@@ -1,6 +1,7 @@
 #include "foundation/module.h"
 
 #include "engine/core/startup.h"
+#include "foundation/collecting_effect.h"
 #include "foundation/events/event_handler.h"
 #include "foundation/events/scriptable_event.h"
 #include "foundation/generators_controller.h"
@@ -10,6 +11,7 @@ namespace Utils {
 
 void RegisterFoundation() {
     Types::Add<CustomEvents::EventHandler, CustomEvents::ScriptableEvent, CustomEvents::ScriptableEventBus>();
+    Types::Add<CollectingEffect>();
 
     Startup::Add(StartupPhase::Earliest, TimerExtension::Initialize);
     Startup::Add(StartupPhase::BeforeFirstScene, Game::GeneratorsController::InitInGame);

@@ -53,6 +53,7 @@ public:
     void Visit(const Visitor& visit) const;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -61,7 +62,6 @@ private:
     void Paint(Painter& painter) override;
 
     void FitToScreen();
-    void LayOut();
     glm::mat3 RootToScreen() const;
 
     CanvasMode mode = CanvasMode::Overlay;

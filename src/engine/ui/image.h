@@ -6,7 +6,6 @@ namespace Engine {
 
 class Material;
 class Sprite;
-class Texture;
 
 /// The side from which a partly filled image grows.
 enum class FillOrigin { Left, Bottom, Right, Top };
@@ -31,6 +30,9 @@ public:
     void Paint(Painter& painter, const UiContext& context) override;
 
 private:
+    /// The part of `rect` that the fill amount leaves.
+    Rect Filled(Rect rect) const;
+
     Shared<Sprite> sprite;
     Shared<Sprite> dimmedSprite; ///< Shown instead in a button that cannot be pressed.
     Shared<Material> material;

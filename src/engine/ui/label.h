@@ -29,6 +29,9 @@ public:
     void Paint(Painter& painter, const UiContext& context) override;
 
 private:
+    /// Paints every glyph in one colour, `swell` ems thicker and `drop` ems lower.
+    void PaintGlyphs(Painter& painter, const UiContext& context, Color tint, float swell, float drop);
+
     std::string text;
     FontWeight weight = FontWeight::Bold;
     float fontSize = 56;
@@ -37,11 +40,12 @@ private:
     bool wrap = false;
     bool shrink = true; ///< Lowers the font size until the text fits.
     Resize resize = Resize::None;
-    float maxWidth = kInfinity; ///< For `Resize::Width`.
+    float maxWidth = kInfinity; ///< For `Resize::Width`; a row that holds the label limits it too.
     float outline = 0;          ///< Ems, up to 0.16.
     float shadow = 0;           ///< Ems by which a copy of the outline hangs below.
     Color outlineColor = kBlack;
 
+    float _widthInRow = kInfinity;
     TextLayout::Request _request;
     TextLayout _layout;
 };

@@ -10,8 +10,6 @@ public:
     static void Describe(Table<LayoutGroup> table);
 
 protected:
-    void OnEnable() override;
-
     std::vector<Ref<RectTransform>> Items() const;
     /// The own rectangle without the padding.
     Rect Inner() const;
@@ -21,11 +19,11 @@ protected:
     Rect Aligned(Vec2 size, const Rect& room) const;
 
     Vec2 spacing{0};
+    bool fit = false;
 
 private:
     Vec4 padding{0}; ///< Left, bottom, right, top.
     Anchors align;   ///< The point of the rectangle that the children keep to.
-    bool fit = false;
 };
 
 enum class StackDirection { Row, Column };
@@ -38,6 +36,10 @@ constexpr std::string_view EnumNames(StackDirection) {
 class StackLayout : public LayoutGroup {
 public:
     static void Describe(Table<StackLayout> table);
+
+    /// The width that the other children of a row leave to `item`; infinite where nothing limits it.
+    float WidthLeftFor(const RectTransform& item) const;
+
     void Arrange() override;
 
 private:

@@ -20,8 +20,8 @@ struct Anchors {
 /// What a rectangle is laid out in.
 enum class Area {
     Parent,
-    SafeArea, ///< The part of its parent that no notch or system bar covers.
-    Window,   ///< The whole window, also where that is wider than the canvas: for backdrops.
+    SafeArea, ///< Its parent, less what notches and system bars take from the canvas.
+    Window,   ///< Its parent, plus what the window is wider than the canvas: for backdrops and bars.
 };
 
 constexpr std::string_view EnumNames(Area) {
@@ -69,8 +69,10 @@ public:
     /// The box around it in screen pixels, on any kind of canvas; empty outside one.
     Rect ScreenRect() const;
 
+    /// Moves it so that the corner of `RectInParent` lies at `corner`.
+    void SetCorner(Vec2 corner) { SetShift(corner + Size() * Pivot() - RestPoint()); }
     /// Moves the object to where the rectangle puts it.
-    void Place();
+    void Place() { SetShift(Shift()); }
 
 protected:
     void OnEnable() override { Place(); }
@@ -79,13 +81,15 @@ protected:
 private:
     Rect Frame() const;
     Rect AnchorRect() const;
-    Vec2 SizeIn(const Rect& anchorRect) const;
+    /// How far the margins move the pivot.
+    Vec2 MarginShift() const;
     /// Where the pivot lies with a `position` of zero.
     Vec2 RestPoint() const;
-    Vec2 PivotPoint() const;
-    /// Takes over a move that was made through the object.
-    void AdoptMove();
-    void Resized();
+    /// `position`, or what it has become by a move of the object itself.
+    Vec2 Shift() const;
+    void SetShift(Vec2 shift);
+    void Reshape(Vec2 corner, Vec2 newSize);
+    void PlaceTree();
 
     Anchors anchor;
     std::optional<Vec2> pivot;

@@ -10,8 +10,8 @@ class Painter;
 
 /// What an object of a canvas inherits from those above it.
 struct UiContext {
-    glm::mat3 toScreen{1};    ///< From the object's own space to screen pixels.
-    std::optional<Rect> clip; ///< Screen pixels.
+    glm::mat3 toScreen{1};         ///< From the object's own space to screen pixels.
+    std::optional<Rect> clip = {}; ///< Screen pixels.
     float alpha = 1;
     bool catchesPointer = true;
     bool dimmed = false; ///< Part of a button that cannot be pressed.
@@ -22,6 +22,8 @@ struct UiContext {
     float PixelScale() const;
     void ScaleAbout(Vec2 point, Vec2 scale);
     void ClipTo(const Rect& rect);
+    /// The part of `rect` that is on the screen and inside the clip, in pixels.
+    Rect VisiblePart(const Rect& rect) const;
 };
 
 /// A component that takes part in a canvas. Its object needs a `RectTransform`.
@@ -41,6 +43,7 @@ public:
 
 protected:
     void OnCreate() override { GetRect(); }
+    void OnEnable() override;
     void OnFieldsRead() override;
 };
 
