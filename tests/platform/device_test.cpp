@@ -11,7 +11,7 @@ namespace Platform {
 namespace {
 
 TEST(Device, OpensOnlyWebLinksAndPassesThemOnVerbatim) {
-    const TempFolder folder;
+    const Testing::TempFolder folder;
     setenv("PATH", folder.Path().c_str(), 1);
     EXPECT_FALSE(Device::OpenUrl("https://example.com")) << "there is no opener yet";
 

@@ -15,6 +15,7 @@ namespace Platform {
 namespace {
 
 namespace fs = std::filesystem;
+using Testing::ChildProcess;
 
 class PrefsTest : public testing::Test {
 protected:
@@ -27,7 +28,7 @@ protected:
     }
 
 private:
-    TempFolder _folder;
+    Testing::TempFolder _folder;
 };
 
 TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossRuns) {

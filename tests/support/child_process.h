@@ -10,6 +10,8 @@
 #include <functional>
 #include <utility>
 
+namespace Testing {
+
 /// Runs part of a test in a copy of this process. Start it before this process starts the game: a copy has none of
 /// the original's threads. A child that is still running when this object goes is killed.
 class ChildProcess {
@@ -54,3 +56,5 @@ private:
 inline void InAnotherProcess(const std::function<void()>& body) {
     EXPECT_TRUE(ChildProcess(body).Wait()) << "the child process failed";
 }
+
+} // namespace Testing

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace Testing {
+
 /// A fresh, empty folder that is removed with everything in it when this object goes.
 class TempFolder {
 public:
@@ -25,3 +27,5 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+} // namespace Testing

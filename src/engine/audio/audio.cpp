@@ -102,6 +102,10 @@ bool IsPaused() {
     return isPaused;
 }
 
+void SetSuspended(bool suspended) {
+    if (ALCdevice* device = TheMixer().device) (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device);
+}
+
 std::vector<float> Listen(float seconds) {
     std::vector<float> samples(static_cast<std::size_t>(seconds * kLoopbackRate));
     ALCdevice* device = TheMixer().device;

@@ -22,6 +22,8 @@ void Close();
 /// Nothing is heard while paused. Sounds still run their course, so that resuming brings no burst of stale ones.
 void SetPaused(bool paused);
 bool IsPaused();
+/// Halts the device while no frames run.
+void SetSuspended(bool suspended);
 
 /// Mixes the next `seconds` of the loopback output: mono samples, -1..1.
 std::vector<float> Listen(float seconds);

@@ -1,0 +1,74 @@
+#include "support/frame_stats.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/core/frame_loop.h"
+#include "engine/scene/scenes.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+namespace {
+
+double ResidentMegabytes() {
+    double totalPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * getpagesize() / (1 << 20);
+}
+
+} // namespace
+
+FrameStats::FrameStats() {
+    const Ref<FrameStats> self = this;
+    FrameLoop::Prepend(FramePhase::Physics, "Stats", [self] {
+        if (self) self->_physicsSteps.Start();
+    });
+    FrameLoop::Append(FramePhase::Physics, "Stats", [self] {
+        if (self) self->_physicsSteps.Stop();
+    });
+    Scenes::Unloading.Subscribe(this, [this] {
+        _unloadedScene = Scenes::Current();
+        _reloads.Start();
+    });
+    Scenes::Loaded.Subscribe(this, [this] {
+        if (Scenes::Current() == _unloadedScene) _reloads.Stop();
+    });
+}
+
+void FrameStats::TimeFrame(const std::function<void()>& frame) {
+    _frames.Start();
+    frame();
+    _frames.Stop();
+}
+
+FrameStats::Report FrameStats::Take() {
+    const Report report{
+        .frames = static_cast<int>(_frames.milliseconds.size()),
+        .frameMedian = _frames.Percentile(50),
+        .frame99th = _frames.Percentile(99),
+        .physicsMedian = _physicsSteps.Percentile(50),
+        .reloads = static_cast<int>(_reloads.milliseconds.size()),
+        .reloadMedian = _reloads.Percentile(50),
+        .residentMegabytes = ResidentMegabytes(),
+    };
+    _frames = _physicsSteps = _reloads = {};
+    return report;
+}
+
+void FrameStats::Series::Stop() {
+    milliseconds.push_back(
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count());
+}
+
+double FrameStats::Series::Percentile(int percent) {
+    if (milliseconds.empty()) return 0;
+    const auto rank = milliseconds.begin() + std::ssize(milliseconds) * percent / 100;
+    std::ranges::nth_element(milliseconds, rank);
+    return *rank;
+}
+
+} // namespace Testing

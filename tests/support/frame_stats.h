@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace Testing {
+
+/// Measures the running game by the wall clock.
+class FrameStats : public Engine::Object {
+public:
+    /// Times are milliseconds, and 0 where nothing was measured.
+    struct Report {
+        int frames = 0;
+        double frameMedian = 0, frame99th = 0;
+        double physicsMedian = 0; ///< Of one physics step.
+        int reloads = 0;          ///< Loads of the scene that was already running.
+        double reloadMedian = 0;
+        double residentMegabytes = 0;
+    };
+
+    /// Make it after the modules have added their frame steps.
+    FrameStats();
+
+    void TimeFrame(const std::function<void()>& frame);
+    /// Reports, and starts afresh.
+    Report Take();
+
+private:
+    struct Series {
+        void Start() { started = std::chrono::steady_clock::now(); }
+        void Stop();
+        double Percentile(int percent);
+
+        std::chrono::steady_clock::time_point started;
+        std::vector<float> milliseconds;
+    };
+
+    Series _frames, _physicsSteps, _reloads;
+    std::string _unloadedScene;
+};
+
+} // namespace Testing

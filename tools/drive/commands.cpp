@@ -1,0 +1,184 @@
+#include "commands.h"
+
+#include <charconv>
+#include <iomanip>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/ui/screen_query.h"
+#include "platform/prefs.h"
+#include "support/driver.h"
+#include "support/monkey.h"
+
+using namespace Engine;
+using namespace Testing;
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+template <class Number>
+std::optional<Number> TryParse(std::string_view word) {
+    Number number{};
+    const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
+    if (error != std::errc() || end != word.end() || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+template <class Number>
+Number Parse(std::string_view word) {
+    if (const auto number = TryParse<Number>(word)) return *number;
+    throw DriverError(fmt::format("\"{}\" is not a{} number", word, std::is_integral_v<Number> ? " whole" : ""));
+}
+
+float Seconds(std::string_view word) {
+    const auto seconds = Parse<float>(word);
+    if (seconds < 0) throw DriverError("a time cannot be negative");
+    return seconds;
+}
+
+double Rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+Json Describe(const std::vector<ScreenQuery::Element>& elements) {
+    Json list = Json::array();
+    for (const auto& [object, text, rect, enabled] : elements) {
+        const Vec2i corner = glm::round(rect.min);
+        const Vec2i size = glm::round(rect.Size());
+        list.push_back({{"name", object->Name()},
+                        {"text", text},
+                        {"rect", {corner.x, corner.y, size.x, size.y}},
+                        {"enabled", enabled}});
+    }
+    return list;
+}
+
+/// One line of the script, with the words after the command's name.
+struct Call {
+    Driver& game;
+    Words words;
+    Json reply = {{"ok", true}};
+};
+
+void Until(Call& call) {
+    call.game.Until(call.words[0], call.words.size() > 1 ? Seconds(call.words[1]) : Driver::kPatience);
+}
+
+void Release(Call& call) {
+    if (!call.words.empty()) call.game.MoveTo(call.words[0]);
+    call.game.Release();
+}
+
+void ReportState(Call& call) {
+    const GameState state = call.game.State();
+    call.reply.update({{"phase", EnumName(state.phase)},
+                       {"world", state.world},
+                       {"level", state.level},
+                       {"money", state.money},
+                       {"progress", Rounded(state.progress)},
+                       {"errors", state.errors}});
+}
+
+void ReportScreen(Call& call) {
+    call.game.Launch();
+    call.reply["buttons"] = Describe(ScreenQuery::Buttons());
+    call.reply["labels"] = Describe(ScreenQuery::Labels());
+}
+
+void ReportStats(Call& call) {
+    const FrameStats::Report stats = call.game.Stats();
+    call.reply.update({{"frames", stats.frames},
+                       {"frame_ms_p50", Rounded(stats.frameMedian)},
+                       {"frame_ms_p99", Rounded(stats.frame99th)},
+                       {"physics_ms_p50", Rounded(stats.physicsMedian)},
+                       {"reloads", stats.reloads},
+                       {"reload_ms_p50", Rounded(stats.reloadMedian)},
+                       {"rss_mb", Rounded(stats.residentMegabytes)}});
+}
+
+void SetPreference(Call& call) {
+    const std::string& key = call.words[0];
+    const std::string& value = call.words[1];
+    if (const auto whole = TryParse<int>(value)) return Platform::Prefs::SetInt(key, *whole);
+    if (const auto real = TryParse<float>(value)) return Platform::Prefs::SetFloat(key, *real);
+    Platform::Prefs::SetString(key, value);
+}
+
+struct Command {
+    std::string_view name;
+    std::string_view parameters; ///< Optional ones in brackets.
+    std::string_view effect;
+    void (*run)(Call& call);
+};
+
+const std::vector<Command> kCommands{
+    {"wait", "S", "run S seconds of game time", [](Call& c) { c.game.Wait(Seconds(c.words[0])); }},
+    {"until", "WHAT [S]", "run until a phase holds or a target is on screen; fail after S (60)", Until},
+    {"tap", "T", "press and release", [](Call& c) { c.game.Tap(c.words[0]); }},
+    {"drag", "T T", "drag from one target to another", [](Call& c) { c.game.Drag(c.words[0], c.words[1]); }},
+    {"press", "[T]", "press and hold, by default in the middle of the screen",
+     [](Call& c) { c.game.Press(c.words.empty() ? "" : c.words[0]); }},
+    {"move", "T", "glide the pointer to a target", [](Call& c) { c.game.MoveTo(c.words[0]); }},
+    {"release", "[T]", "let go, after gliding to T", Release},
+    {"state", "", "report phase, world, level, money, progress and errors", ReportState},
+    {"screen", "", "report the visible buttons and labels; a rect is [x, y, width, height]", ReportScreen},
+    {"shot", "FILE", "write a PNG", [](Call& c) { c.game.Shot(c.words[0]); }},
+    {"monkey", "S SEED", "S seconds of random taps, drags and holds",
+     [](Call& c) { PlayLikeAMonkey(c.game, Seconds(c.words[0]), Parse<int>(c.words[1])); }},
+    {"stats", "", "report timings and memory since the last stats", ReportStats},
+    {"pref", "KEY VALUE", "store an integer, a real or else text; first in a script, before the game starts",
+     SetPreference},
+    {"preftext", "KEY TEXT", "store text, even if it reads as a number",
+     [](Call& c) { Platform::Prefs::SetString(c.words[0], c.words[1]); }},
+};
+
+Words SplitWords(std::string_view line) {
+    std::istringstream stream{std::string(line)};
+    Words words;
+    for (std::string word; stream >> std::quoted(word);) words.push_back(word);
+    return words;
+}
+
+Json Run(Driver& game, const Words& line) {
+    const auto command = std::ranges::find(kCommands, line.front(), &Command::name);
+    if (command == kCommands.end()) throw DriverError(fmt::format("unknown command \"{}\"", line.front()));
+
+    Call call{game, {line.begin() + 1, line.end()}};
+    const auto most = std::ssize(SplitWords(command->parameters));
+    const auto fewest = most - std::ranges::count(command->parameters, '[');
+    if (std::ssize(call.words) < fewest || std::ssize(call.words) > most) {
+        throw DriverError(fmt::format("usage: {} {}", command->name, command->parameters));
+    }
+    command->run(call);
+    return call.reply;
+}
+
+void Send(const Json& reply, std::ostream& replies) {
+    replies << reply.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+}
+
+} // namespace
+
+bool RunScript(Driver& game, std::istream& script, std::ostream& replies) {
+    for (std::string line; std::getline(script, line);) {
+        const Words words = SplitWords(line);
+        if (words.empty() || words.front().starts_with('#')) continue;
+        try {
+            Send(Run(game, words), replies);
+        } catch (const std::exception& error) {
+            Send({{"ok", false}, {"command", line}, {"error", error.what()}}, replies);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string DescribeCommands() {
+    std::string text;
+    for (const Command& command : kCommands) {
+        text += fmt::format("  {:19}{}\n", fmt::format("{} {}", command.name, command.parameters), command.effect);
+    }
+    return text;
+}
