@@ -1,9 +1,6 @@
 #include "engine/physics/backend/solver.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include <BulletDynamics/MLCPSolvers/btDantzigLCP.h>
 
 #include "engine/physics/backend/body.h"
 #include "engine/physics/backend/link.h"
@@ -21,35 +18,6 @@ constexpr int kFallbackIterations = 100;
 constexpr btScalar kMaxCorrectedDepth = 0.04;
 constexpr btScalar kSlidingSpeed = 0.1;
 constexpr btScalar kMinBounceSpeed = 1;
-
-/// Bullet's Dantzig solver, with memory that is kept from call to call.
-class Pivoting final : public btMLCPSolverInterface {
-public:
-    bool solveMLCP(const btMatrixXu& matrix, const btVectorXu& b, btVectorXu& x, const btVectorXu& low,
-                   const btVectorXu& high, const btAlignedObjectArray<int>& dependencies, int, bool) override {
-        const int size = b.rows();
-        if (size == 0) return true;
-        _matrix.assign(matrix.getBufferPointer(), matrix.getBufferPointer() + size * size);
-        _b.assign(&b[0], &b[0] + size);
-        _low.assign(&low[0], &low[0] + size);
-        _high.assign(&high[0], &high[0] + size);
-        _dependencies.assign(&dependencies[0], &dependencies[0] + size);
-        _x.assign(size, 0);
-        _slack.assign(size, 0);
-        if (!btSolveDantzigLCP(size, _matrix.data(), _x.data(), _b.data(), _slack.data(), 0, _low.data(), _high.data(),
-                               _dependencies.data(), _scratch) ||
-            !std::ranges::all_of(_x, [](btScalar impulse) { return std::isfinite(impulse); })) {
-            return false;
-        }
-        std::ranges::copy(_x, &x[0]);
-        return true;
-    }
-
-private:
-    std::vector<btScalar> _matrix, _b, _x, _slack, _low, _high;
-    std::vector<int> _dependencies;
-    btDantzigScratchMemory _scratch;
-};
 
 btScalar Combine(float a, float b, CombineMode mode) {
     switch (mode) {
@@ -98,7 +66,7 @@ const Body* BodyOf(const btCollisionObject* object) {
 
 } // namespace
 
-Solver::Solver() : _pivoting(std::make_unique<Pivoting>()), _direct(_pivoting.get()), _batches(1) {
+Solver::Solver() : _batches(1) {
     _info.m_globalCfm = kSoftness;
     _info.m_splitImpulse = false;
     _info.m_restitutionVelocityThreshold = kMinBounceSpeed;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -8,6 +7,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 #include <BulletDynamics/MLCPSolvers/btMLCPSolver.h>
+
+#include "engine/physics/backend/pivoting.h"
 
 namespace Engine::Backend {
 
@@ -38,8 +39,8 @@ private:
     void SolveBatch(Batch& batch, btDispatcher& dispatcher);
 
     btContactSolverInfo _info;
-    std::unique_ptr<btMLCPSolverInterface> _pivoting;
-    btMLCPSolver _direct;
+    Pivoting _pivoting;
+    btMLCPSolver _direct{&_pivoting};
     btSequentialImpulseConstraintSolver _iterative;
     btUnionFind _islands;
     /// Batch 0 takes the loose bodies. The batches past `_batchCount` are only kept for their memory.
