@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace Game {
+
+class MergeCell;
+class Part;
+class PartType;
+
+/// The merge zone: the cells below it, in which bought, split and handed-back parts wait. When the ride starts it
+/// switches its parent object off.
+class MergeGrid : public Component {
+public:
+    static void Describe(Table<MergeGrid> table);
+
+    /// In id order, without the special cells.
+    static const std::vector<Ref<MergeCell>>& Cells();
+    static int FreeCount();
+    /// The part of that kind in the cell with the lowest id, if any.
+    static Ref<Part> FindPartByType(const Shared<PartType>& partType);
+
+    /// Makes a copy of the template `partPref` in the first free cell; gives nothing when there is none.
+    static Ref<Part> SpawnPart(Ref<Part> partPref);
+    static Ref<Part> SpawnPartToCell(Ref<Part> partPref, Ref<MergeCell> cell, bool merged);
+
+    static inline Ref<MergeGrid> Instance;
+    static inline Event<Ref<Part>, bool> OnAddPart; ///< The new part, and whether a merge made it.
+
+private:
+    void OnCreate() override;
+
+    std::vector<Ref<MergeCell>> _cells;
+};
+
+} // namespace Game
