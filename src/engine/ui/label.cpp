@@ -32,6 +32,7 @@ void Label::Describe(Table<Label> table) {
     table.Field<&Label::outline>("outline");
     table.Field<&Label::shadow>("shadow");
     table.Field<&Label::outlineColor>("outlineColor");
+    table.Field<&Label::preload>("preload");
     table.Method<&Label::SetText>("SetText");
 }
 
@@ -69,6 +70,11 @@ void Label::Arrange() {
 }
 
 void Label::Paint(Painter& painter, const UiContext& context) {
+    if (!preload.empty()) {
+        GlyphAtlas::Find(weight, static_cast<unsigned char>(preload.front()));
+        preload.erase(0, 1);
+    }
+
     const Color tint = ColorIn(context);
     if (text.empty() || tint.a <= 0) return;
     Layout();

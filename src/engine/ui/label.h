@@ -44,6 +44,8 @@ private:
     float outline = 0;          ///< Ems, up to 0.16.
     float shadow = 0;           ///< Ems by which a copy of the outline hangs below.
     Color outlineColor = kBlack;
+    /// ASCII characters to prepare for later screens, one in each painted frame: a new glyph takes milliseconds.
+    std::string preload;
 
     float _widthInRow = kInfinity;
     TextLayout::Request _request;
