@@ -64,7 +64,7 @@ void DrawScreen(FrameState& state, const Target& screen) {
 
 } // namespace
 
-int DrawFrame(Vec2i pixels) {
+DrawStats DrawFrame(Vec2i pixels) {
     auto& state = Immortal<FrameState>();
     Device& device = Device::Get();
     state.size = glm::max(pixels, 1);
@@ -77,7 +77,7 @@ int DrawFrame(Vec2i pixels) {
         device.Resolve(*screen.texture);
         device.CopyToWindow(*screen.texture);
     }
-    return device.TakeDrawCount();
+    return device.TakeStats();
 }
 
 Shared<Texture> ReadScreen() {

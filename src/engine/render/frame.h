@@ -3,14 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/draw_stats.h"
 #include "engine/render/texture.h"
 
 /// Drawing a whole frame. Nothing else in the engine needs a graphics context; these need the current one to be
 /// OpenGL ES 3, with a depth buffer, and throw without one.
 namespace Engine {
 
-/// Draws every camera and flat layer into the window, which is `pixels` large. Returns the number of draw calls.
-int DrawFrame(Vec2i pixels);
+/// Draws every camera and flat layer into the window, which is `pixels` large.
+DrawStats DrawFrame(Vec2i pixels);
 
 /// What the last `DrawFrame` left in the window; ask before the buffers are swapped.
 Shared<Texture> ReadScreen();

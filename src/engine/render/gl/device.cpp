@@ -76,7 +76,7 @@ struct Device::State {
         const std::array<const ShaderValues*, 4> sources{block, &material, &ShaderGlobals(), &shader.Defaults()};
         program->Use(sources, viewProjection, blank);
         Apply(shader.GetSettings());
-        ++draws;
+        ++stats.calls;
         return true;
     }
 
@@ -91,7 +91,7 @@ struct Device::State {
     Texture blank{{1, 1}, Texture::Format::Rgba, {255, 255, 255, 255}};
     Mat4 viewProjection{1};
     Vec2i targetSize{1};
-    int draws = 0;
+    DrawStats stats;
 };
 
 Device::Device() : _state(std::make_unique<State>()) {
@@ -162,6 +162,7 @@ void Device::Draw(const DrawState& state, int firstInstance, int count) {
     if (!_state->Use(*state.material, state.block, state.receivesShadows)) return;
     glFrontFace(state.mirrored ? GL_CCW : GL_CW);
     Gl::CopyOf<Gl::MeshBuffers>(*state.mesh).Draw(state.subMesh, _state->instances, firstInstance, count);
+    _state->stats.meshTriangles += count * static_cast<int>(state.mesh->Data().subMeshes[state.subMesh].size() / 3);
 }
 
 void Device::DrawOverImage(const Material& material) {
@@ -196,8 +197,8 @@ std::vector<std::uint8_t> Device::ReadWindow(Vec2i size) {
     return pixels;
 }
 
-int Device::TakeDrawCount() {
-    return std::exchange(_state->draws, 0);
+DrawStats Device::TakeStats() {
+    return std::exchange(_state->stats, {});
 }
 
 } // namespace Engine

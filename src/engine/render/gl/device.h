@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/draw_stats.h"
 
 namespace Engine {
 
@@ -76,8 +77,8 @@ public:
     void Compile(const Shader& shader);
     /// RGBA bytes, rows from the bottom up.
     std::vector<std::uint8_t> ReadWindow(Vec2i size);
-    /// The draw calls made since the last call.
-    int TakeDrawCount();
+    /// What was drawn since the last call.
+    DrawStats TakeStats();
 
 private:
     Device();

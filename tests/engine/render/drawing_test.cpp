@@ -1,0 +1,262 @@
+#include "engine/assets/content_files.h"
+#include "engine/render/camera.h"
+#include "engine/render/flat_layer.h"
+#include "engine/render/frame.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/painter.h"
+#include "support/color_matcher.h"
+#include "support/drawn_stage.h"
+
+namespace {
+
+using namespace Engine;
+using Testing::IsColor;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+std::array<FlatVertex, 4> Corners(Rect rect, Color color) {
+    return {{{rect.min, {0, 0}, color},
+             {{rect.min.x, rect.max.y}, {0, 1}, color},
+             {rect.max, {1, 1}, color},
+             {{rect.max.x, rect.min.y}, {1, 0}, color}}};
+}
+
+class Picture final : public FlatLayer {
+public:
+    Picture(Placement placement, std::function<void(Painter&)> paint)
+        : _placement(placement), _paint(std::move(paint)) {
+        SetLayerShown(true);
+    }
+    Picture(Placement placement, Rect rect, Color color)
+        : Picture(placement, [=](Painter& painter) { painter.AddQuad(nullptr, Corners(rect, color)); }) {}
+
+    Placement GetPlacement() const override { return _placement; }
+    void Paint(Painter& painter) override { _paint(painter); }
+
+private:
+    Placement _placement;
+    std::function<void(Painter&)> _paint;
+};
+
+/// The camera sees x and y from -5 to 5 in the plane z = 0, at 20 pixels to the unit, against black.
+class Drawing : public testing::Test, public Testing::DrawnStage {
+protected:
+    void TearDown() override { EXPECT_EQ(Log::ErrorCount(), expectedErrors); }
+
+    static Ref<MeshRenderer> Square(Vec3 position, Color color, const char* material = "materials/unlit") {
+        const Ref<SceneObject> object = SceneObject::Create("Square");
+        object->SetPosition(position);
+        return object->Add<MeshRenderer>([&](MeshRenderer& renderer) {
+            renderer.mesh = Mesh::Quad();
+            renderer.SetMaterial(Assets::Load<Material>(material));
+            renderer.color = color;
+        });
+    }
+
+    Ref<Camera> camera = Spawn(R"({"tag": "MainCamera", "position": [0, 0, -5], "components": {"Camera": {
+        "fieldOfView": 90, "clear": "Color", "background": "#000000", "cullingMask": ["Default", "Road"]}}})")
+                             ->Get<Camera>();
+    int expectedErrors = 0;
+};
+
+TEST_F(Drawing, ScreenPointsRaysAndPixelsAgree) {
+    EXPECT_LT(glm::distance(camera->WorldToScreenPoint({2, -1, 0}), Vec3(140, 80, 5)), 1e-3f);
+
+    camera->Owner().SetRotation(Euler({20, 30, 10}));
+    const Vec3 point = camera->ScreenToWorldPoint({160, 30, 6});
+    EXPECT_LT(glm::distance(camera->WorldToScreenPoint(point), Vec3(160, 30, 6)), 1e-2f);
+    const Ray ray = camera->ScreenPointToRay({160, 30});
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-3f);
+
+    Square(point, kRed);
+    Draw();
+    EXPECT_THAT(Pixel(160, 30), IsColor(1, 0, 0));
+    EXPECT_THAT(Pixel(100, 100), IsColor(0, 0, 0));
+}
+
+TEST_F(Drawing, OnlyWhatIsOnInViewAndInTheMaskIsDrawnAndEqualThingsShareACall) {
+    int rendered = 0;
+    const auto watched = [&](Ref<MeshRenderer> renderer) {
+        renderer->WillRender.SubscribeUnowned([&](Camera&) { ++rendered; });
+        return renderer;
+    };
+    const auto off = watched(Square({0, 2, 0}, kWhite));
+    const auto gone = watched(Square({2, 2, 0}, kWhite));
+    for (const float x : {-2.0f, 0.0f, 2.0f}) watched(Square({x, 0, 0}, x < 0 ? kRed : kGreen));
+    for (const Vec3& outside : {Vec3(40, 0, 0), Vec3(0, 0, -20), Vec3(0, 0, 900)}) watched(Square(outside, kWhite));
+    watched(Square({-2, 2, 0}, kWhite))->Owner().SetLayer(LayerIndex("Preview"));
+    off->SetEnabled(false);
+    gone->Owner().Destroy();
+
+    EXPECT_EQ(Draw(), 1);
+    EXPECT_EQ(rendered, 3);
+    EXPECT_THAT(PixelAt({-2, 0, 0}), IsColor(1, 0, 0));
+    EXPECT_THAT(PixelAt({2, 0, 0}), IsColor(0, 1, 0));
+    for (const float x : {-2.0f, 0.0f, 2.0f}) EXPECT_THAT(PixelAt({x, 2, 0}), IsColor(0, 0, 0));
+}
+
+TEST_F(Drawing, APropertyBlockChangesOneRendererOnly) {
+    Square({-2, 0, 0}, kGreen, "materials/toy")->PropertyBlock().SetColor("_Highlight", kRed);
+    Square({2, 0, 0}, kGreen, "materials/toy");
+    Draw();
+    EXPECT_GT(PixelAt({-2, 0, 0}).r, 0.4f);
+    EXPECT_LT(PixelAt({2, 0, 0}).r, 0.1f);
+    EXPECT_GT(PixelAt({2, 0, 0}).g, 0.7f);
+}
+
+TEST_F(Drawing, BackFacesAreHiddenEvenOnMirroredThings) {
+    Square({-2, 0, 0}, kWhite, "materials/toy")->Owner().SetLocalScale({-1, 1, 1});
+    Square({2, 0, 0}, kWhite, "materials/toy")->Owner().SetRotation(Euler({0, 180, 0}));
+    Draw();
+    EXPECT_GT(PixelAt({-2, 0, 0}).r, 0.7f);
+    EXPECT_THAT(PixelAt({2, 0, 0}), IsColor(0, 0, 0));
+}
+
+TEST_F(Drawing, BlendShapesAndNewGeometryReachTheScreen) {
+    MeshData data = Mesh::Quad()->Data();
+    data.blendShapes = {{std::vector<Vec3>(4, {4, 0, 0}), {}}};
+    const Ref<MeshRenderer> square = Square({}, kRed);
+    square->mesh = std::make_shared<Mesh>(data);
+    Draw();
+    for (Vec3& position : data.positions) position.y += 2;
+    square->mesh->SetData(data);
+    Draw();
+    EXPECT_THAT(PixelAt({0, 2, 0}), IsColor(1, 0, 0));
+
+    for (const float weight : {50.0f, 100.0f}) {
+        square->SetBlendShapeWeight(0, weight);
+        Draw();
+        EXPECT_THAT(PixelAt({weight / 25, 2, 0}), IsColor(1, 0, 0));
+        EXPECT_THAT(PixelAt({0, 2, 0}), IsColor(0, 0, 0));
+    }
+}
+
+TEST_F(Drawing, TransparentThingsBlendFarthestFirstUnlessOrdered) {
+    Square({0, 0, -1}, kRed.WithAlpha(0.5f), "materials/particle");
+    const auto behind = Square({}, kBlue, "materials/particle");
+    Draw();
+    EXPECT_THAT(Pixel(100, 100), IsColor(0.5, 0, 0.5));
+    behind->sortingOrder = 1;
+    Draw();
+    EXPECT_THAT(Pixel(100, 100), IsColor(0, 0, 1));
+}
+
+TEST_F(Drawing, ImmediateDrawsLastOneFrameAndKeepToTheirCamera) {
+    const auto unlit = Assets::Load<Material>("materials/unlit");
+    const auto at = [](float x, float y) { return Trs({x, y, 0}, kNoRotation, Vec3(1)); };
+    const auto other = Spawn(R"({"components": {"Camera": {"enabled": false}}})")->Get<Camera>();
+    Camera::BeforeCull.Subscribe(camera.Get(), [&](Camera& culling) {
+        Graphics::DrawMesh(Mesh::Quad(), at(0, 2), unlit, 0, &culling);
+        Graphics::DrawMesh(Mesh::Quad(), at(0, -2), unlit, 0, other);
+        Graphics::DrawMeshInstanced(Mesh::Quad(), std::array{at(-2, 0), at(2, 0)}, unlit);
+    });
+    EXPECT_EQ(Draw(), 1);
+    for (const Vec3& drawn : {Vec3(0, 2, 0), Vec3(-2, 0, 0), Vec3(2, 0, 0)})
+        EXPECT_THAT(PixelAt(drawn), IsColor(1, 1, 1));
+    EXPECT_THAT(PixelAt({0, -2, 0}), IsColor(0, 0, 0));
+
+    Camera::BeforeCull.Clear();
+    Graphics::DrawMesh(Mesh::Quad(), at(0, 0), unlit);
+    EXPECT_EQ(Draw(), 0);
+}
+
+TEST_F(Drawing, LinesAndParticlesFaceTheCamera) {
+    camera->Owner().SetPosition({0, 0, 5});
+    camera->Owner().SetRotation(Euler({0, 180, 0}));
+    Spawn(R"({"components": {"LineRenderer": {"positions": [[-3, 2, 0], [3, 2, 0]], "width": 0.4}}})");
+    Spawn(R"({"position": [0, -2, 0], "components": {"ParticleSystem": {"burst": 1, "speed": 0, "startSize": 2,
+        "sprite": "sprites/particles/dot.svg", "colors": ["#00ff00"]}}})");
+    Draw();
+    EXPECT_GT(PixelAt({2, 2, 0}).r, 0.5f);
+    EXPECT_THAT(PixelAt({2, 2.5f, 0}), IsColor(0, 0, 0));
+    EXPECT_THAT(PixelAt({0, -2, 0}), IsColor(0, 1, 0));
+}
+
+TEST_F(Drawing, ASmallThingShadowsTheGroundBelowItAndLessFromHigherUp) {
+    camera->Owner().SetPosition({0, 6, -6});
+    camera->Owner().SetRotation(Euler({45, 0, 0}));
+    camera->shadowCasters = {1};
+    Spawn(R"({"layer": "Road", "position": [0, -0.5, 0], "scale": [10, 1, 10],
+        "components": {"MeshRenderer": {"mesh": "models/primitives/cube.glb", "color": "#c0c0c0"}}})");
+    Draw();
+    const float lit = PixelAt({}).g, litAside = PixelAt({3, 0, 0}).g;
+
+    const auto box = Spawn(R"({"components": {"MeshRenderer": {"mesh": "models/primitives/cube.glb"}}})");
+    const auto shadeFrom = [&](float height) {
+        box->SetPosition({0, height, 0});
+        Draw();
+        EXPECT_EQ(PixelAt({3, 0, 0}).g, litAside);
+        return 1 - PixelAt({}).g / lit;
+    };
+    EXPECT_GT(shadeFrom(1.5f), 0.25f);
+    EXPECT_THAT(shadeFrom(7), testing::AllOf(testing::Gt(0.03f), testing::Lt(0.2f)));
+    EXPECT_EQ(shadeFrom(-4), 0);
+}
+
+TEST_F(Drawing, ACameraCanDrawIntoATextureThatALayerShows) {
+    const auto preview = Spawn(R"({"position": [0, 0, -1], "components": {"Camera": {
+        "clear": "Color", "fieldOfView": 90, "cullingMask": ["Preview"]}}})")
+                             ->Get<Camera>();
+    preview->targetTexture = std::make_shared<RenderTexture>(Vec2i(32));
+    Square({0, 0.5f, 0}, kGreen)->Owner().SetLayer(LayerIndex("Preview"));
+    camera->background = kBlue;
+    const Picture picture({}, [&](Painter& painter) {
+        painter.AddQuad(preview->targetTexture, Corners({{0, 0}, {100, 100}}, kWhite));
+    });
+    for (const bool antiAliased : {false, true}) {
+        SetAntiAliasing(antiAliased);
+        Draw();
+        EXPECT_THAT(Pixel(50, 75), IsColor(0, 1, 0));
+        EXPECT_THAT(Pixel(50, 25), IsColor(0, 0, 1));
+    }
+}
+
+TEST_F(Drawing, AClipLimitsItsOwnLayerOnly) {
+    const Picture clipped({}, [](Painter& painter) {
+        painter.SetClip(Rect{{20, 30}, {60, 70}});
+        painter.AddQuad(nullptr, Corners({{0, 0}, {200, 200}}, kRed));
+    });
+    const Picture next({}, {{150, 150}, {200, 200}}, kGreen);
+    Draw();
+    for (const Vec2i& inside : {Vec2i(20, 30), Vec2i(59, 69)}) EXPECT_THAT(Pixel(inside.x, inside.y), IsColor(1, 0, 0));
+    for (const Vec2i& outside : {Vec2i(19, 30), Vec2i(20, 29), Vec2i(60, 69), Vec2i(59, 70)}) {
+        EXPECT_THAT(Pixel(outside.x, outside.y), IsColor(0, 0, 0));
+    }
+    EXPECT_THAT(Pixel(175, 175), IsColor(0, 1, 0));
+}
+
+TEST_F(Drawing, NearerThingsShowOverALayerBeforeTheCameraAndALaterCameraOverOverlays) {
+    const Picture panel({0, camera, 5}, {{0, 0}, {200, 100}}, kBlue);
+    Square({-2, -2, -0.1f}, kRed);
+    Square({2, -2, 0.1f}, kRed);
+    const Picture popup({10, {}, 0}, {{0, 100}, {200, 200}}, kWhite);
+    const Picture fade({30, {}, 0}, {{100, 100}, {200, 200}}, kBlack);
+    Spawn(R"({"position": [0, 0, -5], "components": {"Camera": {
+        "fieldOfView": 90, "clear": "Depth", "cullingMask": ["Preview"], "sortingOrder": 20}}})");
+    Square({0, 2, 0}, kGreen)->Owner().SetLayer(LayerIndex("Preview"));
+    Draw();
+    EXPECT_THAT(PixelAt({-2, -2, 0}), IsColor(1, 0, 0));
+    EXPECT_THAT(PixelAt({2, -2, 0}), IsColor(0, 0, 1));
+    EXPECT_THAT(PixelAt({-2, 2, 0}), IsColor(1, 1, 1));
+    EXPECT_THAT(PixelAt({-0.25f, 2, 0}), IsColor(0, 1, 0));
+    EXPECT_THAT(PixelAt({0.25f, 2, 0}), IsColor(0, 0, 0));
+}
+
+TEST_F(Drawing, AShaderThatDoesNotBuildIsNamedOnceAndTheRestIsDrawn) {
+    ContentFiles::Override("shaders/bad.glsl",
+                           "#pragma vertex\nvoid main() { oops; }\n#pragma fragment\nvoid main() {}");
+    std::string logged;
+    Log::Written().Subscribe(camera.Get(), [&](Log::Severity, std::string_view line) { logged += line; });
+    Square({-2, 0, 0}, kRed)->SetMaterial(std::make_shared<Material>(Shader::Find("bad")));
+    Square({2, 0, 0}, kGreen);
+    Draw();
+    Draw();
+    expectedErrors = 1;
+    EXPECT_THAT(logged, testing::HasSubstr("shaders/bad.glsl"));
+    EXPECT_THAT(PixelAt({2, 0, 0}), IsColor(0, 1, 0));
+}
+
+} // namespace
