@@ -107,6 +107,7 @@ void Canvas::Describe(Table<Canvas> table) {
     table.Field<&Canvas::sortingOrder>("sortingOrder");
     table.Field<&Canvas::camera>("camera");
     table.Field<&Canvas::planeDistance>("planeDistance");
+    table.Field<&Canvas::clearance>("clearance");
     table.Field<&Canvas::referenceSize>("referenceSize");
     table.Field<&Canvas::constantScale>("constantScale");
 }
@@ -157,7 +158,7 @@ Ref<Camera> Canvas::GetCamera() const {
 float Canvas::Depth() const {
     const Ref<Camera> eye = GetCamera();
     if (!eye) return 0;
-    return mode == CanvasMode::World ? eye->WorldToScreenPoint(Owner().Position()).z : planeDistance;
+    return mode == CanvasMode::World ? eye->WorldToScreenPoint(Owner().Position()).z : planeDistance + clearance;
 }
 
 float Canvas::ScaleFactor() const {

@@ -34,7 +34,7 @@ public:
     CanvasMode Mode() const { return mode; }
     /// The camera it stands before; none for an overlay.
     Ref<Camera> GetCamera() const;
-    /// How far in front of that camera it stands.
+    /// The distance from that camera beyond which it hides 3D objects.
     float Depth() const;
     void SetSortingOrder(int order) { sortingOrder = order; }
 
@@ -68,6 +68,7 @@ private:
     int sortingOrder = 0;
     Ref<Camera> camera; ///< The main camera when left out.
     float planeDistance = 10;
+    float clearance = 1; ///< World units behind the plane in which 3D objects still show, so that none is cut in half.
     Vec2 referenceSize{1080, 1920};
     float constantScale = 0; ///< Screen pixels to a unit; 0 fits the reference size.
 };
