@@ -74,7 +74,7 @@ void Driver::Wait(float seconds) {
 
 void Driver::Until(std::string_view what, float limit) {
     const auto phase = FindEnumValue(EnumNames(Phase()), what);
-    const auto holds = [&] { return phase ? CurrentPhase() == static_cast<Phase>(*phase) : Sees(what); };
+    const auto holds = [&] { return phase ? HasReached(static_cast<Phase>(*phase)) : Sees(what); };
     if (RunUntil(holds, limit)) return;
     throw DriverError(fmt::format("no \"{}\" after {} s; the phase is {}", what, limit, EnumName(CurrentPhase())));
 }

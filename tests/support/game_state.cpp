@@ -1,15 +1,37 @@
 #include "support/game_state.h"
 
-#include "engine/core/log.h"
+#include "game/flow/game_manager.h"
+#include "game/track/spline_progress.h"
+#include "screens/wallets/money_ui.h"
 
 namespace Testing {
 
+using Game::GameManager;
+
 Phase CurrentPhase() {
-    return Phase::Loading;
+    if (!GameManager::Instance) return Phase::Loading;
+    if (!GameManager::LevelLoaded) return Phase::Map;
+    if (GameManager::InConstruct) return Phase::Build;
+    if (GameManager::GameStarted || GameManager::GameRestarted()) return Phase::Ride;
+    // A start that is refused for want of energy clears `InConstruct` too.
+    return GameManager::PlayerFinished ? Phase::Result : Phase::Build;
+}
+
+bool HasReached(Phase phase) {
+    return CurrentPhase() == phase && !(phase == Phase::Build && GameManager::GameRestarted());
 }
 
 GameState CurrentGameState() {
-    return {.phase = CurrentPhase(), .errors = Engine::Log::ErrorCount()};
+    const Phase phase = CurrentPhase();
+    const bool hasRidden = phase == Phase::Ride || phase == Phase::Result;
+    return {
+        .phase = phase,
+        .world = GameManager::CurrentMap,
+        .level = GameManager::CurrentLevelID,
+        .money = Game::MoneyUI::Money(),
+        .progress = hasRidden ? Game::LevelThings::SplineProgress::Progress : 0,
+        .errors = Engine::Log::ErrorCount(),
+    };
 }
 
 } // namespace Testing

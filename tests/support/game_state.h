@@ -20,7 +20,10 @@ struct GameState {
     int errors = 0;     ///< Error lines logged so far.
 };
 
+/// A lost ride lasts until the screen has faded out.
 Phase CurrentPhase();
+/// The same, but the build phase that follows a lost ride is reached only when the screen has faded in again.
+bool HasReached(Phase phase);
 GameState CurrentGameState();
 
 } // namespace Testing
