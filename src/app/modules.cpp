@@ -5,6 +5,8 @@
 #include "engine/module.h"
 #include "foundation/module.h"
 #include "game/track/scenery/module.h"
+#include "platform/services/module.h"
+#include "sdk/module.h"
 
 namespace App {
 
@@ -13,6 +15,8 @@ void RegisterModules() {
     if (std::exchange(registered, true)) return;
 
     Engine::RegisterEngine();
+    Platform::RegisterServices();
+    CorvunaSDK::RegisterSdk();
 
     Utils::RegisterFoundation();
 

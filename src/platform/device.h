@@ -9,6 +9,10 @@ namespace Platform {
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
+constexpr std::string_view EnumNames(NetworkReachability) {
+    return "NotReachable ReachableViaCarrierDataNetwork ReachableViaLocalAreaNetwork";
+}
+
 /// The running application as the operating system sees it. The setters are for whatever stands for the outside world:
 /// the window, the local services, a test.
 class Device {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -61,6 +62,18 @@ BatteryStatus SystemInfo::Battery() {
         case SDL_POWERSTATE_CHARGED: return BatteryStatus::Full;
         default: return BatteryStatus::Unknown;
     }
+}
+
+float SystemInfo::Brightness() {
+    std::error_code ignored;
+    for (const auto& backlight : std::filesystem::directory_iterator("/sys/class/backlight", ignored)) {
+        float level = 0;
+        float highest = 0;
+        std::ifstream(backlight.path() / "brightness") >> level;
+        std::ifstream(backlight.path() / "max_brightness") >> highest;
+        if (highest > 0) return level / highest;
+    }
+    return 1;
 }
 
 } // namespace Platform

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Platform {
 
 enum class BatteryStatus { Unknown, Charging, Discharging, NotCharging, Full };
+
+constexpr std::string_view EnumNames(BatteryStatus) {
+    return "Unknown Charging Discharging NotCharging Full";
+}
 
 /// Facts about the machine that the game runs on.
 class SystemInfo {
@@ -21,6 +26,8 @@ public:
     /// 0 to 1, or -1 without a battery.
     static float BatteryLevel();
     static BatteryStatus Battery();
+    /// Of the built-in display: 0 to 1, and 1 where there is none.
+    static float Brightness();
 };
 
 } // namespace Platform

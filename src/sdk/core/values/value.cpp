@@ -1,0 +1,94 @@
+#include "sdk/core/values/value.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "sdk/core/values/json_utility.h"
+
+namespace CorvunaSDK {
+namespace {
+
+std::string NumberText(std::floating_point auto number) {
+    std::string text = fmt::format("{}", number);
+    std::ranges::replace(text, 'e', 'E');
+    return text;
+}
+
+} // namespace
+
+Properties::Properties() = default;
+
+Properties::Properties(std::initializer_list<Property> properties) {
+    _properties.reserve(properties.size());
+    for (const auto& [key, value] : properties) Set(key, value);
+}
+
+void Properties::Set(std::string_view key, Value value) {
+    const auto present = std::ranges::find(_properties, key, &Property::Key);
+    if (present == _properties.end()) {
+        _properties.emplace_back(std::string(key), std::move(value));
+    } else {
+        present->Value = std::move(value);
+    }
+}
+
+bool Properties::Add(std::string_view key, Value value) {
+    if (Contains(key)) return false;
+    _properties.emplace_back(std::string(key), std::move(value));
+    return true;
+}
+
+void Properties::Clear() {
+    _properties.clear();
+}
+
+const Value* Properties::Find(std::string_view key) const {
+    const auto present = std::ranges::find(_properties, key, &Property::Key);
+    return present == _properties.end() ? nullptr : &present->Value;
+}
+
+const Value& Properties::At(std::string_view key) const {
+    if (const Value* value = Find(key)) return *value;
+    throw std::out_of_range(fmt::format("There is no property \"{}\"", key));
+}
+
+bool Properties::IsEmpty() const {
+    return _properties.empty();
+}
+
+size_t Properties::Count() const {
+    return _properties.size();
+}
+
+const Property* Properties::begin() const {
+    return _properties.data();
+}
+
+const Property* Properties::end() const {
+    return _properties.data() + _properties.size();
+}
+
+bool Properties::operator==(const Properties& other) const = default;
+
+std::optional<double> Value::AsNumber() const {
+    if (const auto* number = TryGet<int64_t>()) return static_cast<double>(*number);
+    if (const auto* number = TryGet<float>()) return *number;
+    if (const auto* number = TryGet<double>()) return *number;
+    return std::nullopt;
+}
+
+std::string Value::ToString() const {
+    if (IsNull()) return {};
+    if (const auto* text = TryGet<std::string>()) return *text;
+    if (const auto* flag = TryGet<bool>()) return *flag ? "True" : "False";
+    if (const auto* number = TryGet<int64_t>()) return std::to_string(*number);
+    if (const auto* number = TryGet<float>()) return NumberText(*number);
+    if (const auto* number = TryGet<double>()) return NumberText(*number);
+    return JsonUtility::Serialize(*this);
+}
+
+bool Value::operator==(const Value& other) const = default;
+
+} // namespace CorvunaSDK
