@@ -7,10 +7,20 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import gltf
-from models import cargo, driver, parts, primitives
+import sounds
+import synth
+from models import cargo, driver, nature, obstacles, parts, primitives, scenery
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
-MODEL_FOLDERS = {"cargo": cargo, "driver": driver, "parts": parts, "primitives": primitives}
+MODEL_FOLDERS = [
+    ("cargo", cargo),
+    ("driver", driver),
+    ("obstacles", obstacles),
+    ("parts", parts),
+    ("primitives", primitives),
+    ("scenery", nature),
+    ("scenery", scenery),
+]
 
 
 def write(path, data):
@@ -19,9 +29,11 @@ def write(path, data):
 
 
 def main():
-    for folder, module in MODEL_FOLDERS.items():
+    for folder, module in MODEL_FOLDERS:
         for name, model in module.catalogue():
             write(CONTENT / "models" / folder / f"{name}.glb", gltf.encode(model))
+    for name, samples in sounds.catalogue():
+        write(CONTENT / "sounds" / f"{name}.wav", synth.encode(samples))
 
 
 if __name__ == "__main__":

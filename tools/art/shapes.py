@@ -177,7 +177,7 @@ def blob(radius, color, seed=0, sides=7, bands=4, rough=0.12, crease=FACETED):
     def ring(i):
         angle = math.pi * i / bands
         wobble = rough if 0 < i < bands else 0
-        points = [(x, -math.cos(angle), z) for x, z in circle(math.sin(angle), sides, 180 * i / sides)]
+        points = [(x, -math.cos(angle), z) for x, z in circle(math.sin(angle), sides, -180 * i / sides)]
         return [np.array(point) * radius * (1 + rng.uniform(-wobble, wobble)) for point in points]
 
     return loft([ring(i) for i in range(bands + 1)], color, crease)
