@@ -4,6 +4,7 @@
 
 #include "engine/module.h"
 #include "foundation/module.h"
+#include "game/track/module.h"
 #include "game/track/scenery/module.h"
 #include "platform/services/module.h"
 #include "sdk/module.h"
@@ -20,6 +21,7 @@ void RegisterModules() {
 
     Utils::RegisterFoundation();
 
+    Game::RegisterTrack();
     Game::RegisterScenery();
 }
 

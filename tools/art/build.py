@@ -9,7 +9,7 @@ sys.dont_write_bytecode = True
 import gltf
 import sounds
 import synth
-from models import cargo, driver, nature, obstacles, parts, primitives, scenery
+from models import cargo, driver, nature, obstacles, parts, primitives, scenery, track
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 MODEL_FOLDERS = [
@@ -20,6 +20,7 @@ MODEL_FOLDERS = [
     ("primitives", primitives),
     ("scenery", nature),
     ("scenery", scenery),
+    ("track", track),
 ]
 
 

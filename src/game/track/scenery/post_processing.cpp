@@ -19,11 +19,18 @@ void VornPostProcessing::Describe(Table<VornPostProcessing> table) {
 }
 
 void VornPostProcessing::OnEnable() {
-    if (_lutMat) Owner().Get<Camera>()->RenderImage.Subscribe(this, &VornPostProcessing::OnRenderImage);
+    _camera = Owner().Get<Camera>();
+    if (!_camera) {
+        _camera = Camera::Main();
+        _replaced = _camera ? _camera->Owner().Get<VornPostProcessing>() : nullptr;
+    }
+    if (_replaced) _replaced->SetEnabled(false);
+    if (_camera && _lutMat) _camera->RenderImage.Subscribe(this, &VornPostProcessing::OnRenderImage);
 }
 
 void VornPostProcessing::OnDisable() {
-    if (const Ref<Camera> camera = Owner().Get<Camera>()) camera->RenderImage.Unsubscribe(this);
+    if (_camera) _camera->RenderImage.Unsubscribe(this);
+    if (_replaced) _replaced->SetEnabled(true);
 }
 
 void VornPostProcessing::OnRenderImage(const Shared<RenderTexture>& image) {

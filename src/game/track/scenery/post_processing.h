@@ -3,13 +3,15 @@
 #include "foundation/prelude.h"
 
 namespace Engine {
+class Camera;
 class Material;
 class RenderTexture;
 } // namespace Engine
 
 namespace VornPostProc::Scripts {
 
-/// Grades the colours of the camera on its object.
+/// Grades the colours of the camera on its object. On any other object, such as a level, it stands in for the main
+/// camera's own grade.
 class VornPostProcessing : public Engine::Component {
 public:
     static void Describe(Engine::Table<VornPostProcessing> table);
@@ -26,6 +28,9 @@ private:
     float saturation = 1;
     float brightness = 1;
     Engine::Shared<Engine::Material> _lutMat;
+
+    Engine::Ref<Engine::Camera> _camera;
+    Engine::Ref<VornPostProcessing> _replaced;
 };
 
 } // namespace VornPostProc::Scripts
