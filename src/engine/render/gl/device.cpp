@@ -18,6 +18,10 @@
 namespace Engine {
 namespace {
 
+/// A software rasteriser fills pixels on threads of its own, but only once it is handed the work. Doing that in
+/// portions lets it run while the rest of the frame's vertices are transformed.
+constexpr int kTrianglesPerFlush = 16'000;
+
 std::unique_ptr<Device>& TheDevice() {
     static std::unique_ptr<Device> device;
     return device;
@@ -78,6 +82,12 @@ struct Device::State {
         Apply(shader.GetSettings());
         ++stats.calls;
         return true;
+    }
+
+    void CountTriangles(int count) {
+        const int portions = stats.meshTriangles / kTrianglesPerFlush;
+        stats.meshTriangles += count;
+        if (software && stats.meshTriangles / kTrianglesPerFlush > portions) glFlush();
     }
 
     bool software = Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe");
@@ -162,7 +172,7 @@ void Device::Draw(const DrawState& state, int firstInstance, int count) {
     if (!_state->Use(*state.material, state.block, state.receivesShadows)) return;
     glFrontFace(state.mirrored ? GL_CCW : GL_CW);
     Gl::CopyOf<Gl::MeshBuffers>(*state.mesh).Draw(state.subMesh, _state->instances, firstInstance, count);
-    _state->stats.meshTriangles += count * static_cast<int>(state.mesh->Data().subMeshes[state.subMesh].size() / 3);
+    _state->CountTriangles(count * static_cast<int>(state.mesh->Data().subMeshes[state.subMesh].size() / 3));
 }
 
 void Device::DrawOverImage(const Material& material) {
