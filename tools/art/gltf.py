@@ -32,7 +32,9 @@ class _Buffer:
             accessor.update(componentType=UNSIGNED_SHORT, type="SCALAR")
         else:
             array = array.astype("<f4")
-            accessor.update(componentType=FLOAT, type=f"VEC{array.shape[1]}", min=array.min(0).tolist(), max=array.max(0).tolist())
+            accessor.update(
+                componentType=FLOAT, type=f"VEC{array.shape[1]}", min=array.min(0).tolist(), max=array.max(0).tolist()
+            )
         self.views.append({"buffer": 0, "byteOffset": len(self.data), "byteLength": array.nbytes, "target": target})
         self.accessors.append(accessor)
         self.data += _padded(array.tobytes(), b"\0")
@@ -82,5 +84,7 @@ def encode(model):
         "buffers": [{"byteLength": len(buffer.data)}],
     }
     text = _padded(json.dumps(document, separators=(",", ":")).encode(), b" ")
-    chunks = struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(buffer.data), b"BIN\0") + buffer.data
+    chunks = (
+        struct.pack("<I4s", len(text), b"JSON") + text + struct.pack("<I4s", len(buffer.data), b"BIN\0") + buffer.data
+    )
     return struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks

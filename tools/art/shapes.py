@@ -48,7 +48,9 @@ class Shape:
         """By one factor or by three; a negative one mirrors."""
         factors = np.broadcast_to(np.array(factors, float), 3)
         corners = slice(None, None, -1 if factors.prod() < 0 else 1)
-        return Shape((self.points * factors)[:, corners], unit(self.normals / factors)[:, corners], self.colors[:, corners])
+        return Shape(
+            (self.points * factors)[:, corners], unit(self.normals / factors)[:, corners], self.colors[:, corners]
+        )
 
     def mirrored(self, axis):
         """The shape together with its mirror image along "x", "y" or "z"."""
@@ -145,7 +147,9 @@ def crag(profile, color, sides=7, rough=0.15, seed=0):
 
 def cylinder(radius, height, color, sides=10):
     """Centred, along y."""
-    return lathe([(0, -height / 2), (radius, -height / 2), (radius, height / 2), (0, height / 2)], color, sides, crease=75)
+    return lathe(
+        [(0, -height / 2), (radius, -height / 2), (radius, height / 2), (0, height / 2)], color, sides, crease=75
+    )
 
 
 def cone(radius, height, color, sides=8, crease=CREASE):
@@ -207,7 +211,9 @@ def box(x, y, z, color, bevel=0):
         for across in (-1, 1):
             near, far = (np.roll((side, across, end), axis) for end in (-1, 1))
             polygons.append([corner(near, axis), corner(far, axis), corner(far, after), corner(near, after)])
-    outward = [p if np.cross(np.subtract(p[1], p[0]), np.subtract(p[2], p[0])) @ p[0] > 0 else p[::-1] for p in polygons]
+    outward = [
+        p if np.cross(np.subtract(p[1], p[0]), np.subtract(p[2], p[0])) @ p[0] > 0 else p[::-1] for p in polygons
+    ]
     shape = faces(outward, [color] * len(outward))
     if not bevel:
         return shape
@@ -239,6 +245,8 @@ def stroke(points, width, color):
 
     def segment(a, b):
         x, y = np.subtract(b, a)
-        return panel(math.hypot(x, y) + width, width, color).turn(z=math.degrees(math.atan2(y, x))).move(*np.add(a, b) / 2)
+        return (
+            panel(math.hypot(x, y) + width, width, color).turn(z=math.degrees(math.atan2(y, x))).move(*np.add(a, b) / 2)
+        )
 
     return join(segment(a, b) for a, b in zip(points, points[1:]))

@@ -44,7 +44,10 @@ def strike(frequency, length, voice=PURE):
     """A struck note. Partials too high for the sample rate are left out."""
     t = times(length)
     audible = [partial for partial in voice if partial[0] * frequency < RATE * 0.42]
-    return sum(gain * np.sin(2 * np.pi * frequency * ratio * t) * envelope(length, speed=speed) for ratio, gain, speed in audible)
+    return sum(
+        gain * np.sin(2 * np.pi * frequency * ratio * t) * envelope(length, speed=speed)
+        for ratio, gain, speed in audible
+    )
 
 
 def glide(start, end, length, attack=0.003):
@@ -100,7 +103,12 @@ def clatter(count, span, low, high, length, voice, seed=0):
     """Random strikes that thin out and fade, as pieces settle."""
     rng = np.random.RandomState(seed)
     moments = np.sort(rng.uniform(size=count)) ** 1.5
-    return layer(*(after(span * moment, strike(rng.uniform(low, high), length, voice) * (1 - 0.8 * moment)) for moment in moments))
+    return layer(
+        *(
+            after(span * moment, strike(rng.uniform(low, high), length, voice) * (1 - 0.8 * moment))
+            for moment in moments
+        )
+    )
 
 
 def echo(sound):

@@ -1,7 +1,9 @@
 """The cab, the characters who sit in it, and the ragdoll. Heads are built around the origin, facing +x."""
 
-from palette import *
-from shapes import *
+from palette import BARK, BLUE, BRICK, CARDBOARD, CREAM, GOLD, GREEN, ICE, INK, IRON, NAVY, ORANGE, PINK, PURPLE, RED
+from palette import RUBBER, STEEL, STRAW, TEAL, WHITE, light, mix
+from shapes import ball, box, circle, cone, cylinder, decal, join, lathe, panel, prism, rod, rotation, spot, star
+from shapes import stroke, torus
 
 HEAD = 0.28
 GLANCE = 52  # degrees that a head turns toward the build camera
@@ -23,7 +25,8 @@ def face(fur):
 
 
 def muzzle(color, nose=INK, length=0.8):
-    return on_head(ball(0.11, color, 8, 4).scale(length, 0.75, 1.15) + ball(0.036, nose, 6, 4).move(0.1 * length, 0.035), 0, -17, HEAD - 0.03)
+    snout = ball(0.11, color, 8, 4).scale(length, 0.75, 1.15) + ball(0.036, nose, 6, 4).move(0.1 * length, 0.035)
+    return on_head(snout, 0, -17, HEAD - 0.03)
 
 
 def round_ears(color, lining):
@@ -32,15 +35,20 @@ def round_ears(color, lining):
 
 
 def fox_head():
-    ear = (cone(0.115, 0.26, ORANGE, 6).scale(0.6, 1, 1) + cone(0.07, 0.18, CREAM, 4).scale(0.5, 1, 1).move(0.04, 0.02)).turn(x=22)
+    ear = (
+        cone(0.115, 0.26, ORANGE, 6).scale(0.6, 1, 1) + cone(0.07, 0.18, CREAM, 4).scale(0.5, 1, 1).move(0.04, 0.02)
+    ).turn(x=22)
     lens = lathe([(0.085, -0.03), (0.08, 0.04), (0.055, 0.04), (0, 0.05)], [GOLD, GOLD, ICE], 8).turn(z=-90)
     goggles = on_head(lens, 23, 42, HEAD - 0.01) + torus(0.255, 0.03, BARK).move(y=0.1).turn(z=20)
     return face(ORANGE) + muzzle(CREAM, length=1.1) + ear.move(-0.04, 0.19, 0.14).mirrored("z") + goggles
 
 
 def panda_head():
-    patches = on_head(spot(0.09, INK, 0.15).scale(1, 1.15, 1), 28, 4, HEAD - 0.003) + on_head(spot(0.032, WHITE), 26, 7, HEAD + 0.012)
-    return ball(HEAD, WHITE, 14, 8) + patches + on_head(spot(0.02, INK), 25, 7, HEAD + 0.022) + muzzle(CREAM) + round_ears(INK, RUBBER)
+    patches = on_head(spot(0.09, INK, 0.15).scale(1, 1.15, 1), 28, 4, HEAD - 0.003)
+    patches += on_head(spot(0.032, WHITE), 26, 7, HEAD + 0.012)
+    head = ball(HEAD, WHITE, 14, 8) + patches + on_head(spot(0.02, INK), 25, 7, HEAD + 0.022)
+    head += muzzle(CREAM)
+    return head + round_ears(INK, RUBBER)
 
 
 def frog_head():
@@ -61,7 +69,8 @@ def bunny_head():
 def penguin_head():
     mask = on_head(ball(0.17, WHITE, 10, 6), 22, -4, 0.135)
     beak = on_head(cone(0.07, 0.15, ORANGE, 6).turn(z=-90).scale(1, 0.65, 1.1), 0, -10, HEAD - 0.02)
-    hat = lathe([(0.24, 0.14), (0.26, 0.19), (0.22, 0.23), (0.14, 0.33), (0, 0.36)], [WHITE, WHITE, RED, RED]) + ball(0.065, WHITE, 6, 4).move(y=0.39)
+    hat = lathe([(0.24, 0.14), (0.26, 0.19), (0.22, 0.23), (0.14, 0.33), (0, 0.36)], [WHITE, WHITE, RED, RED])
+    hat += ball(0.065, WHITE, 6, 4).move(y=0.39)
     return ball(HEAD, NAVY, 14, 8) + mask + on_head(eye(), 24, 3, HEAD + 0.018) + beak + hat.turn(z=14)
 
 
@@ -87,7 +96,8 @@ def astronaut_head():
 def king_head():
     mane = prism(star(0.42, 0.33, 11), 0.26, BRICK, 0.75).turn(y=90).move(-0.07)
     point = cone(0.06, 0.14, GOLD, 4).move(0.125, 0.09) + ball(0.028, WHITE, 5, 3).move(0.125, 0.24)
-    crown = lathe([(0.15, -0.04), (0.18, 0.1), (0.1, 0.1), (0, 0.17)], [GOLD, GOLD, RED]) + point.around(5) + spot(0.04, TEAL, 0.7).move(0.17, 0.04)
+    crown = lathe([(0.15, -0.04), (0.18, 0.1), (0.1, 0.1), (0, 0.17)], [GOLD, GOLD, RED]) + point.around(5)
+    crown += spot(0.04, TEAL, 0.7).move(0.17, 0.04)
     return face(STRAW) + muzzle(CREAM, BARK) + mane + crown.move(0.04, 0.29).turn(x=-8)
 
 
@@ -125,10 +135,15 @@ def cab():
     seat = box(0.14, 0.46, 0.56, CREAM, 0.06).turn(z=6).move(-0.37, -0.06)
     markings = panel(0.8, 0.06, CREAM).move(0, -0.31, -0.483) + decal(circle(0.125, 12), CREAM).move(0, -0.31, -0.486)
     markings += stroke([(-0.03, -0.275), (0.005, -0.25), (0.005, -0.37)], 0.035, INK).move(z=-0.49)
-    lamps = (spot(0.085, GOLD).move(0.49, -0.26, 0.27) + spot(0.06, GOLD).turn(y=180).move(-0.49, -0.3, 0.3)).mirrored("z")
-    steering = (torus(0.14, 0.025, INK, 10) + rod((0, 0, 0), (0, -0.16, 0), 0.035, STEEL, 4) + box(0.03, 0.03, 0.26, STEEL)).turn(z=65)
+    lamps = spot(0.085, GOLD).move(0.49, -0.26, 0.27).mirrored("z")
+    lamps += spot(0.06, GOLD).turn(y=180).move(-0.49, -0.3, 0.3).mirrored("z")
+    steering = (
+        torus(0.14, 0.025, INK, 10) + rod((0, 0, 0), (0, -0.16, 0), 0.035, STEEL, 4) + box(0.03, 0.03, 0.26, STEEL)
+    ).turn(z=65)
     windscreen = box(0.04, 0.22, 0.68, ICE, 0.018).turn(z=16).move(0.41, 0.05)
-    return (tub + cockpit + seat + markings + markings.turn(y=180) + lamps + steering.move(0.22, -0.02) + windscreen).shaded()
+    return (
+        tub + cockpit + seat + markings + markings.turn(y=180) + lamps + steering.move(0.22, -0.02) + windscreen
+    ).shaded()
 
 
 def catalogue():

@@ -2,8 +2,10 @@
 
 import random
 
-from palette import *
-from shapes import *
+from palette import BARK, BRICK, CREAM, GOLD, GRASS, ICE, IRON, LEAF, ORANGE, PINE, PINK, RED, SAND, SANDSTONE, SNOW
+from palette import STEEL, STONE, WHITE, dark, light, mix, rgb
+from shapes import FACETED, Shape, ball, blob, circle, cone, crag, decal, join, lathe, loft, prism, rod, rotation, star
+from shapes import unit
 
 DISTANT_FOOT = -30
 
@@ -23,19 +25,24 @@ def broadleaf(color, seed):
 
 
 def tree_tall():
-    crown = lathe([(0, 1.1), (0.95, 1.5), (1.35, 2.7), (1.15, 4.4), (0.6, 6.1), (0, 7)], mix(LEAF, PINE, 0.4), 8, crease=89)
+    crown = lathe(
+        [(0, 1.1), (0.95, 1.5), (1.35, 2.7), (1.15, 4.4), (0.6, 6.1), (0, 7)], mix(LEAF, PINE, 0.4), 8, crease=89
+    )
     return trunk(1.6, 0.25) + crown.shaded(0.25)
 
 
 def bush():
-    return foliage(0.85, LEAF, 3).move(y=0.45) + foliage(0.6, light(LEAF, 0.15), 4, 6, 3).at((0.75, 0.3, -0.2), (-0.7, 0.25, -0.1))
+    leaves = foliage(0.85, LEAF, 3).move(y=0.45)
+    return leaves + foliage(0.6, light(LEAF, 0.15), 4, 6, 3).at((0.75, 0.3, -0.2), (-0.7, 0.25, -0.1))
 
 
 def flowers():
     def flower(color, lean, heading):
         petals = loft([[(x, y, 0) for x, y in star(0.27, 0.18)], [(0, 0, 0.08)] * 10], color)
         head = (petals + cone(0.2, 0.15, LEAF, 4).turn(x=90).move(z=0.085) + decal(circle(0.09, 5), GOLD)).turn(x=65)
-        return (lathe([(0.04, -0.2), (0.03, 0.7)], LEAF, 3) + head.move(y=0.8)).turn(x=-lean).move(z=-0.25).turn(y=heading)
+        return (
+            (lathe([(0.04, -0.2), (0.03, 0.7)], LEAF, 3) + head.move(y=0.8)).turn(x=-lean).move(z=-0.25).turn(y=heading)
+        )
 
     return flower(WHITE, 15, 0) + flower(PINK, 25, 110).scale(0.85) + flower(RED, 10, 230)
 
@@ -53,7 +60,10 @@ def mushroom():
 
 def boulders(color, height, seed):
     big = blob(height * 0.7, color, seed, 6, 4, 0.18).scale(1.25, 1, 1).move(y=height * 0.3)
-    return big + blob(height * 0.36, dark(color, 0.08), seed + 1, 5, 3, 0.2).move(height * 0.85, height * 0.1, -height * 0.35)
+    heap = big
+    return heap + blob(height * 0.36, dark(color, 0.08), seed + 1, 5, 3, 0.2).move(
+        height * 0.85, height * 0.1, -height * 0.35
+    )
 
 
 def cactus():
@@ -62,7 +72,8 @@ def cactus():
         return lathe(profile, lambda _, side: light(PINE, 0.1 + 0.12 * (side % 2)), 6, crease=89)
 
     def arm(y, height):
-        return lathe([(0.27, 0), (0.27, 1.05)], light(PINE, 0.1), 4, 100).turn(z=-72).move(y=y) + limb(0.31, height).move(0.98, y + 0.06)
+        branch = lathe([(0.27, 0), (0.27, 1.05)], light(PINE, 0.1), 4, 100).turn(z=-72).move(y=y)
+        return branch + limb(0.31, height).move(0.98, y + 0.06)
 
     return limb(0.5, 4.4).move(y=-0.4) + arm(1.3, 1.7) + arm(1.9, 1.3).turn(y=180)
 
@@ -73,7 +84,8 @@ def cactus_round():
 
 
 def tree_dead():
-    boughs = [((0, 1.4, 0), (1.1, 2.7, 0.2)), ((0, 1.9, 0), (-0.9, 3.1, -0.3)), ((0, 2.1, 0), (0.2, 3.5, 0)), ((0.6, 2.1, 0.1), (1.4, 2.2, -0.3))]
+    boughs = [((0, 1.4, 0), (1.1, 2.7, 0.2)), ((0, 1.9, 0), (-0.9, 3.1, -0.3))]
+    boughs += [((0, 2.1, 0), (0.2, 3.5, 0)), ((0.6, 2.1, 0.1), (1.4, 2.2, -0.3))]
     return trunk(2.2, 0.26) + join(rod(start, end, 0.17, BARK, 4, taper=0.3) for start, end in boughs)
 
 
@@ -86,7 +98,8 @@ def arch(span, height, thickness, colors, seed):
     """Stands across the road. Its underside is `thickness` below `height`, and its feet go on below the ground."""
     rng = random.Random(seed)
     radius, top = thickness / 2, height - thickness / 2
-    half = [(span * 1.05, -3, 0), (span, top * 0.35, 0), (span * 0.97, top * 0.72, 15), (span * 0.72, top * 0.97, 55), (span * 0.25, top, 90)]
+    half = [(span * 1.05, -3, 0), (span, top * 0.35, 0), (span * 0.97, top * 0.72, 15)]
+    half += [(span * 0.72, top * 0.97, 55), (span * 0.25, top, 90)]
 
     def ring(z, y, tilt):
         girth = radius * (1.6 - 0.6 * y / top) * rng.uniform(0.92, 1.08)
@@ -99,7 +112,11 @@ def arch(span, height, thickness, colors, seed):
 def pine(snowy):
     def tier(radius, y, height):
         upper = SNOW if snowy else light(PINE, 0.12)
-        return lathe([(0, y + 0.2), (radius, y), (radius * 0.72, y + height * 0.25), (0, y + height)], [dark(PINE), PINE, upper], 7)
+        return lathe(
+            [(0, y + 0.2), (radius, y), (radius * 0.72, y + height * 0.25), (0, y + height)],
+            [dark(PINE), PINE, upper],
+            7,
+        )
 
     return trunk(1.4, 0.28) + tier(2, 1, 2.8) + tier(1.55, 2.5, 2.4).turn(y=25) + tier(1.05, 3.9, 2.1)
 
@@ -127,13 +144,17 @@ def mountain(height, radius, rock, snow_line, seed):
         def ring(level, zigzag):
             """Every other point is a gully, down which the snow reaches."""
             levels = [level + zigzag * (-1) ** side * rng.uniform(0.3, 1) for side in range(12)]
-            reach = [(1 - y) * (rng.uniform(0.75, 0.9) if side % 2 else rng.uniform(0.95, 1.1)) for side, y in enumerate(levels)]
+            reach = [
+                (1 - y) * (rng.uniform(0.75, 0.9) if side % 2 else rng.uniform(0.95, 1.1))
+                for side, y in enumerate(levels)
+            ]
             return [(x * k, y * height * size, z * k) for (x, z), k, y in zip(circle(radius * size, 12), reach, levels)]
 
         rings = [ring(DISTANT_FOOT / height / size, 0), ring(0.1, 0.05), ring(snow_line, 0.1), ring(1, 0)]
         return loft(rings, [rock, rock, SNOW], FACETED)
 
-    return peak(1) + peak(0.68).move(radius * 0.55, 0, -radius * 0.15) + peak(0.55).move(-radius * 0.5, 0, radius * 0.45)
+    peaks = peak(1) + peak(0.68).move(radius * 0.55, 0, -radius * 0.15)
+    return peaks + peak(0.55).move(-radius * 0.5, 0, radius * 0.45)
 
 
 def cloud(puffs):

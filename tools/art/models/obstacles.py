@@ -7,8 +7,10 @@ import numpy as np
 
 from models.nature import arch
 from models.scenery import envelope, striped
-from palette import *
-from shapes import *
+from palette import BARK, BLUE, BRICK, CREAM, GLACIER, GOLD, ICE, INK, IRON, LEAF, MUD, ORANGE, RED, SAND, SNOW, STEEL
+from palette import STRAW, TEAL, WHITE, WOOD, dark, light, rgb
+from shapes import FACETED, Shape, ball, blob, box, circle, cone, crag, cylinder, decal, join, lathe, loft, panel, prism
+from shapes import rod, spot, stroke, torus
 
 
 def snowball(radius=1, seed=0):
@@ -16,8 +18,11 @@ def snowball(radius=1, seed=0):
 
 
 def avalanche():
-    heaps = [(0, 4, -1, 4), (-3, 2.4, 0, 2.8), (3, 2.6, -0.4, 2.8), (0.4, 1.8, 2.6, 2.4), (-2.6, 1, 3, 1.6), (3, 1, 3, 1.5), (-1, 6, 1.4, 2), (2, 5.4, 1.4, 1.6)]
-    snow = join(snowball(radius, seed).shaded(0.16).move(x, y, z) for seed, (x, y, z, radius) in enumerate(heaps))
+    bulk = [(0, 4, -1, 4), (-3, 2.4, 0, 2.8), (3, 2.6, -0.4, 2.8)]
+    front = [(0.4, 1.8, 2.6, 2.4), (-2.6, 1, 3, 1.6), (3, 1, 3, 1.5), (-1, 6, 1.4, 2), (2, 5.4, 1.4, 1.6)]
+    snow = join(
+        snowball(radius, seed).shaded(0.16).move(x, y, z) for seed, (x, y, z, radius) in enumerate(bulk + front)
+    )
     return snow + blob(0.7, ICE, 1, 5, 3, 0.25).at((-3, 3.6, 2.2), (1.4, 3.8, 3), (4.4, 2.4, 1.8))
 
 
@@ -27,7 +32,8 @@ def ice_slab(underside):
     layers = underside + [(1, -0.35), (1, 0), (0.9, 0), (0, 0)]
     colors = [GLACIER] * (len(underside) - 1) + [ICE, SNOW, SNOW, light(ICE, 0.35)]
     slab = loft([[(x * k, y, z * k) for x, z in outline] for k, y in layers], colors, FACETED)
-    cracks = stroke([(-1.5, -2.8), (-0.3, -1.5), (-0.7, -0.2), (0.6, 1), (0.3, 2.2), (1.2, 3.2)], 0.08, GLACIER) + stroke([(-0.7, -0.2), (-1.5, 1.2)], 0.06, GLACIER)
+    cracks = stroke([(-1.5, -2.8), (-0.3, -1.5), (-0.7, -0.2), (0.6, 1), (0.3, 2.2), (1.2, 3.2)], 0.08, GLACIER)
+    cracks += stroke([(-0.7, -0.2), (-1.5, 1.2)], 0.06, GLACIER)
     return slab + cracks.turn(x=90).move(y=0.015)
 
 
@@ -37,7 +43,12 @@ def ice_bridge():
 
 
 def icicle():
-    spike = crag([(0, -2), (0.38, -0.2), (0.7, 1.4), (0.8, 1.5), (0.7, 2), (0, 2)], [light(ICE), ICE, SNOW, SNOW, SNOW], 6, seed=2)
+    spike = crag(
+        [(0, -2), (0.38, -0.2), (0.7, 1.4), (0.8, 1.5), (0.7, 2), (0, 2)],
+        [light(ICE), ICE, SNOW, SNOW, SNOW],
+        6,
+        seed=2,
+    )
     return spike + cone(0.25, 1.6, GLACIER, 4).turn(x=180).move(0.55, 1.5).around(3)
 
 
@@ -53,13 +64,20 @@ def wall():
 
 
 def hammer():
-    half = lathe([(0.9, 0), (0.9, 0.25), (0.9, 0.9), (1, 0.9), (1, 1.35), (0.85, 1.5), (0, 1.5)], [GOLD, RED, STEEL, STEEL, STEEL, STEEL], 12, 40)
-    handle = rod((0, 0, 0), (0, -6.3, 0), 0.2, WOOD, 8) + cylinder(0.5, 0.9, IRON).turn(x=90) + cylinder(0.33, 0.6, IRON, 8).move(y=-5.9)
+    half = lathe(
+        [(0.9, 0), (0.9, 0.25), (0.9, 0.9), (1, 0.9), (1, 1.35), (0.85, 1.5), (0, 1.5)],
+        [GOLD, RED, STEEL, STEEL, STEEL, STEEL],
+        12,
+        40,
+    )
+    handle = rod((0, 0, 0), (0, -6.3, 0), 0.2, WOOD, 8) + cylinder(0.5, 0.9, IRON).turn(x=90)
+    handle += cylinder(0.33, 0.6, IRON, 8).move(y=-5.9)
     return half.mirrored("y").turn(z=90).move(y=-7) + handle
 
 
 def hammer_frame():
-    legs = rod((2.2, -1, 5), (0, 10, 5), 0.32, GOLD).mirrored("x") + box(2.6, 0.4, 0.4, INK).move(0, 4, 5) + cylinder(0.7, 0.9, INK, 8).turn(x=90).move(0, 10, 5)
+    legs = rod((2.2, -1, 5), (0, 10, 5), 0.32, GOLD).mirrored("x") + box(2.6, 0.4, 0.4, INK).move(0, 4, 5)
+    legs += cylinder(0.7, 0.9, INK, 8).turn(x=90).move(0, 10, 5)
     return legs.mirrored("z") + rod((0, 10, -5), (0, 10, 5), 0.25, STEEL)
 
 
@@ -91,9 +109,17 @@ def fan_blades():
 def patch(color, marking, seed):
     """A puddle with a few flecks in it."""
     rng = random.Random(seed)
-    outline = [(math.copysign(abs(x) ** 0.6, x), math.copysign(abs(z) ** 0.6, z), rng.uniform(0.88, 1)) for x, z in circle(1, 18)]
-    rings = [[(4 * x * reach * k, y, 3.5 * z * reach * k) for x, z, reach in outline] for k, y in ((1, 0), (0.92, 0.06), (0, 0.06))]
-    flecks = join(marking.scale(rng.uniform(0.6, 1.3)).move(x * rng.uniform(0.5, 1.2), 0.075, z) for x, z in circle(2.1, 6, 10))
+    outline = [
+        (math.copysign(abs(x) ** 0.6, x), math.copysign(abs(z) ** 0.6, z), rng.uniform(0.88, 1))
+        for x, z in circle(1, 18)
+    ]
+    rings = [
+        [(4 * x * reach * k, y, 3.5 * z * reach * k) for x, z, reach in outline]
+        for k, y in ((1, 0), (0.92, 0.06), (0, 0.06))
+    ]
+    flecks = join(
+        marking.scale(rng.uniform(0.6, 1.3)).move(x * rng.uniform(0.5, 1.2), 0.075, z) for x, z in circle(2.1, 6, 10)
+    )
     return loft(rings, [dark(color, 0.12), color]) + flecks
 
 
@@ -103,16 +129,25 @@ def plank():
 
 
 def bridge_post():
-    return lathe([(0.35, -1), (0.35, 1.5), (0.43, 1.55), (0.43, 1.9), (0.35, 1.95), (0.35, 2.4), (0, 2.5)], [BARK, STRAW, STRAW, STRAW, BARK, WOOD], 7)
+    return lathe(
+        [(0.35, -1), (0.35, 1.5), (0.43, 1.55), (0.43, 1.9), (0.35, 1.95), (0.35, 2.4), (0, 2.5)],
+        [BARK, STRAW, STRAW, STRAW, BARK, WOOD],
+        7,
+    )
 
 
 def barrel():
-    profile = [(0, 0), (0.47, 0), (0.55, 0.25), (0.58, 0.4), (0.61, 0.75), (0.58, 1.1), (0.55, 1.25), (0.47, 1.5), (0.4, 1.5), (0.4, 1.42), (0, 1.42)]
+    profile = [(0, 0), (0.47, 0), (0.55, 0.25), (0.58, 0.4), (0.61, 0.75), (0.58, 1.1)]
+    profile += [(0.55, 1.25), (0.47, 1.5), (0.4, 1.5), (0.4, 1.42), (0, 1.42)]
     return lathe(profile, lambda band, side: IRON if band in (2, 5) else dark(WOOD, 0.1 * (side % 2)), 10)
 
 
 def hay():
-    half = lathe([(0.6, 0), (0.6, 0.28), (0.6, 0.38), (0.6, 0.6), (0.5, 0.7), (0.36, 0.7), (0.26, 0.7), (0.12, 0.7), (0, 0.7)], [STRAW, RED, STRAW, STRAW, light(STRAW), WOOD, light(STRAW), WOOD], 10)
+    half = lathe(
+        [(0.6, 0), (0.6, 0.28), (0.6, 0.38), (0.6, 0.6), (0.5, 0.7), (0.36, 0.7), (0.26, 0.7), (0.12, 0.7), (0, 0.7)],
+        [STRAW, RED, STRAW, STRAW, light(STRAW), WOOD, light(STRAW), WOOD],
+        10,
+    )
     return half.mirrored("y").turn(x=90).move(y=0.6)
 
 
@@ -126,12 +161,24 @@ def pumpkin():
     return lobe.around(6) + rod((0, 0.8, 0), (0.1, 1.15, 0), 0.1, LEAF, 5, taper=0.6)
 
 
+def cone_piece():
+    return lathe([(0, -0.3), (0.25, -0.3), (0.18, 0), (0.08, 0.3), (0, 0.3)], [INK, WHITE, ORANGE, ORANGE], 6)
+
+
+def tow_balloon():
+    ring = torus(0.2, 0.07, GOLD, 8).turn(x=90).move(y=-0.9)
+    return envelope(RED, CREAM).scale(6.5).move(y=-0.8).shaded() + ring
+
+
 def pool(deep, bright):
     """Its heights repeat at the edges, so that copies tile."""
     cells, size = 8, 20
     rng = random.Random(1)
     heights = [[rng.uniform(-0.25, 0.25) for _ in range(cells)] for _ in range(cells)]
-    rows = [[(size * (i / cells - 0.5), heights[i % cells][j % cells], size * (0.5 - j / cells)) for j in range(cells + 1)] for i in range(cells + 1)]
+    rows = [
+        [(size * (i / cells - 0.5), heights[i % cells][j % cells], size * (0.5 - j / cells)) for j in range(cells + 1)]
+        for i in range(cells + 1)
+    ]
     surface = loft(rows, WHITE, FACETED, closed=False)
     crest = (surface.points[..., 1:2] * 2 + 0.5) ** 2
     return Shape(surface.points, surface.normals, np.add(deep, np.subtract(bright, deep) * crest))
@@ -140,7 +187,7 @@ def pool(deep, bright):
 def catalogue():
     for grounded in (icicle, wall, hammer_frame, spikes, bridge_post, barrel, hay, pumpkin, ice_bridge):
         yield grounded.__name__, grounded().shaded()
-    for plain in (avalanche, snowball, brick, hammer, spikes_base, fan, fan_blades, plank):
+    for plain in (avalanche, snowball, brick, hammer, spikes_base, fan, fan_blades, plank, cone_piece, tow_balloon):
         yield plain.__name__, plain()
     yield "cone", traffic_cone().shaded()
     yield "ice_block", ice_slab([(0, -2), (0.75, -2), (0.97, -1.3)]).shaded()
@@ -151,8 +198,6 @@ def catalogue():
     yield "patch_sand", patch(SAND, stroke([(0, -0.6), (0.2, 0), (0, 0.6)], 0.1, dark(SAND, 0.12)).turn(x=90), 3)
     yield "barrel_piece", box(0.25, 0.7, 0.07, WOOD) + box(0.27, 0.12, 0.1, IRON).move(y=0.15)
     yield "hay_piece", join(box(0.6, 0.07, 0.07, STRAW).turn(y=35 * i, z=20 * i) for i in (-1, 0, 1))
-    yield "cone_piece", lathe([(0, -0.3), (0.25, -0.3), (0.18, 0), (0.08, 0.3), (0, 0.3)], [INK, WHITE, ORANGE, ORANGE], 6)
     yield "pumpkin_piece", blob(0.3, ORANGE, 1, 5, 3, 0.2).scale(1, 0.6, 1).capped(STRAW)
     yield "lava", pool(rgb("f5512e"), GOLD)
     yield "water", pool(BLUE, light(ICE))
-    yield "tow_balloon", envelope(RED, CREAM).scale(6.5).move(y=-0.8).shaded() + torus(0.2, 0.07, GOLD, 8).turn(x=90).move(y=-0.9)

@@ -3,8 +3,8 @@
 import math
 
 from gltf import SubMesh
-from palette import *
-from shapes import *
+from palette import BARK, CREAM, GOLD, ICE, INK, IRON, LEVELS, ORANGE, RED, RUBBER, STEEL, TEAL, WHITE, dark, light
+from shapes import CREASE, ball, box, circle, cylinder, decal, lathe, loft, panel, prism, rod, star, stroke, torus
 
 WHEEL_RADII = [0.42, 0.45, 0.48, 0.52]
 ROLLER_RADIUS = 0.22
@@ -56,10 +56,15 @@ def frame(level):
 
 def propeller(level):
     color, r = LEVELS[level], 0.24 + 0.018 * level
-    profile = [(0, -0.36), (r * 0.75, -0.34), (r, -0.22), (r, -0.06), (r, 0.03), (r * 0.9, 0.12), (r * 0.5, 0.18), (0.06, 0.18), (0.06, 0.3)]
-    motor = lathe(profile, [color, color, color, trim(level), color, color, IRON, STEEL], 12)
+    cowling = [(0, -0.36), (r * 0.75, -0.34), (r, -0.22), (r, -0.06), (r, 0.03), (r * 0.9, 0.12), (r * 0.5, 0.18)]
+    shaft = [(0.06, 0.18), (0.06, 0.3)]
+    motor = lathe(cowling + shaft, [color, color, color, trim(level), color, color, IRON, STEEL], 12)
     if level >= 2:
-        piston = lathe([(0.075, r - 0.03), (0.075, r + 0.06), (0.1, r + 0.06), (0.1, r + 0.12), (0, r + 0.13)], [IRON] + [STEEL] * 3, 6)
+        piston = lathe(
+            [(0.075, r - 0.03), (0.075, r + 0.06), (0.1, r + 0.06), (0.1, r + 0.12), (0, r + 0.13)],
+            [IRON] + [STEEL] * 3,
+            6,
+        )
         motor += piston.turn(x=90).move(y=-0.14).around(2 * level - 2 if level < 5 else 8)
     if level >= 4:
         radius = blade_length(level) + 0.05
@@ -91,15 +96,19 @@ def wheel(level):
     color, r = LEVELS[level], WHEEL_RADII[level]
     tyre = BARK if level == 0 else RUBBER
     rim = r * [0.8, 0.62, 0.66, 0.62][level]
-    profile = [(0, 0.15), (r - 0.06, 0.15), (r, 0.22), (r, 0.42), (r - 0.06, 0.49), (rim, 0.49), (rim - 0.05, 0.49), (rim - 0.07, 0.44), (0, 0.44)]
+    tread = [(0, 0.15), (r - 0.06, 0.15), (r, 0.22), (r, 0.42), (r - 0.06, 0.49)]
+    dish = [(rim, 0.49), (rim - 0.05, 0.49), (rim - 0.07, 0.44), (0, 0.44)]
     bands = [tyre] * 5 + [light(color), color, color]
 
     def paint(band, side):
         return dark(tyre, 0.45) if band in (1, 2, 3) and level > 0 and side % 2 else bands[band]
 
-    half = lathe(profile, paint, 14 if level else 12)
-    spoke = panel(rim - 0.07, 0.07, dark(color, 0.4) if level == 0 else trim(level)).turn(x=90).move((rim - 0.07) / 2, 0.45)
-    half += spoke.around([6, 3, 5, 6][level]) + lathe([(0.1, 0.44), (0.08, 0.5), (0, 0.51)], IRON if level == 0 else STEEL, 6)
+    half = lathe(tread + dish, paint, 14 if level else 12)
+    spoke = (
+        panel(rim - 0.07, 0.07, dark(color, 0.4) if level == 0 else trim(level)).turn(x=90).move((rim - 0.07) / 2, 0.45)
+    )
+    half += spoke.around([6, 3, 5, 6][level])
+    half += lathe([(0.1, 0.44), (0.08, 0.5), (0, 0.51)], IRON if level == 0 else STEEL, 6)
     if level >= 2:
         lug = box(0.1, 0.2 + 0.06 * (level - 2), 0.11, RUBBER if level == 2 else dark(color, 0.1))
         half += lug.move(r - 0.04, 0.34).around(7)
@@ -129,7 +138,9 @@ def caterpillar(level):
 
 def roller(level):
     color, r = LEVELS[level], ROLLER_RADIUS
-    half = lathe([(r, 0.38), (r, 0.45), (r - 0.06, 0.46), (0.07, 0.44), (0, 0.47)], [color, light(color), dark(color), STEEL], 10)
+    half = lathe(
+        [(r, 0.38), (r, 0.45), (r - 0.06, 0.46), (0.07, 0.44), (0, 0.47)], [color, light(color), dark(color), STEEL], 10
+    )
     return (half + panel(0.3, 0.05, WHITE).turn(x=90).move(y=0.462)).mirrored("y")
 
 
@@ -146,12 +157,20 @@ def rocket_body(level):
     band = color if level < 3 else trim(level)
     body = lathe(nozzle + hull, [ORANGE, IRON, IRON, IRON, shell, band, shell, shell, band, band], 12)
     fin = prism([(r * 0.7, -0.3), (r + 0.14, -0.46), (r + 0.16, -0.24), (r * 0.9, 0)], 0.05, band)
-    porthole = lathe([(0.095, -0.04), (0.09, 0.015), (0.06, 0.015), (0, 0.03)], [STEEL, STEEL, ICE], 8).turn(x=-90).move(0, 0.09, -r)
+    porthole = (
+        lathe([(0.095, -0.04), (0.09, 0.015), (0.06, 0.015), (0, 0.03)], [STEEL, STEEL, ICE], 8)
+        .turn(x=-90)
+        .move(0, 0.09, -r)
+    )
     body += fin.turn(y=45).around(4)
     if level >= 1:
         body += porthole.mirrored("z")
     if level >= 4:
-        booster = lathe([(0, -0.46), (0.08, -0.5), (0.06, -0.42), (0.095, -0.38), (0.095, -0.16), (0, -0.02)], [ORANGE, IRON, IRON, WHITE, color], 8)
+        booster = lathe(
+            [(0, -0.46), (0.08, -0.5), (0.06, -0.42), (0.095, -0.38), (0.095, -0.16), (0, -0.02)],
+            [ORANGE, IRON, IRON, WHITE, color],
+            8,
+        )
         body += booster.move(r + 0.08).turn(y=90).around(2 if level == 4 else 4)
     return body
 
@@ -183,7 +202,9 @@ def balloon_base():
 
 def balloon(color):
     """1.7 high, from the knot at the origin."""
-    crown = [(0.65 * math.cos(angle), 1.05 + 0.65 * math.sin(angle)) for angle in map(math.radians, (-25, 0, 25, 50, 72, 90))]
+    crown = [
+        (0.65 * math.cos(angle), 1.05 + 0.65 * math.sin(angle)) for angle in map(math.radians, (-25, 0, 25, 50, 72, 90))
+    ]
     skin = lathe([(0, 0), (0.11, 0), (0.05, 0.13), (0.36, 0.4)] + crown, color, 14).shaded()
     glint = ball(0.13, light(color, 0.75), 8, 4).scale(0.7, 1.2, 0.2).move(z=-0.635).turn(x=32, y=35).move(y=1.05)
     return skin + glint

@@ -1,8 +1,10 @@
 """What people built beside the track and on it, and the pick-ups."""
 
 from models.cargo import gold_star
-from palette import *
-from shapes import *
+from palette import BARK, BLUE, CREAM, GLACIER, GOLD, ICE, INK, IRON, LEVELS, NAVY, ORANGE, PURPLE, RED, SNOW, STEEL
+from palette import STONE, WHITE, WOOD, dark, light, mix
+from shapes import FACETED, ball, box, circle, cone, cylinder, decal, join, lathe, loft, panel, prism, rod, star, stroke
+from shapes import torus
 
 
 def striped(first, second):
@@ -13,10 +15,12 @@ def striped(first, second):
 def barn():
     walls = prism([(-3, -1), (3, -1), (3, 3.4), (2, 5), (0, 5.8), (-2, 5), (-3, 3.4)], 7, RED)
     roof = box(2.3, 0.3, 7.6, IRON).turn(z=-58).move(2.65, 4.15) + box(2.4, 0.3, 7.6, IRON).turn(z=-22).move(1.05, 5.5)
-    door = stroke([(-1.2, 0.1), (-1.2, 2.6), (1.2, 2.6), (1.2, 0.1), (-1.2, 2.6)], 0.22, WHITE) + stroke([(-1.2, 0.1), (1.2, 2.6)], 0.22, WHITE)
+    door = stroke([(-1.2, 0.1), (-1.2, 2.6), (1.2, 2.6), (1.2, 0.1), (-1.2, 2.6)], 0.22, WHITE)
+    door += stroke([(-1.2, 0.1), (1.2, 2.6)], 0.22, WHITE)
     window = decal(circle(0.65, 8), WHITE) + decal(circle(0.45, 8), INK).move(z=-0.04)
     front = (door + window.move(y=4)).move(z=-3.55)
-    return walls + roof.mirrored("x") + front.mirrored("z") + window.at((-1.7, 2, -3.05), (1.7, 2, -3.05)).turn(y=90).mirrored("x")
+    building = walls + roof.mirrored("x") + front.mirrored("z")
+    return building + window.at((-1.7, 2, -3.05), (1.7, 2, -3.05)).turn(y=90).mirrored("x")
 
 
 def windmill():
@@ -43,19 +47,23 @@ def snowman():
 def igloo():
     profile = [(2.65, -0.6), (2.6, 0.6), (2.25, 1.35), (1.65, 2), (0.9, 2.45), (0, 2.6)]
     dome = lathe(profile, lambda band, side: SNOW if (band + side) % 2 else light(ICE, 0.55), 10, FACETED)
-    porch = lathe([(1.3, 1.5), (1.3, 3.3), (0.9, 3.3), (0.9, 2.7), (0, 2.7)], [SNOW, light(ICE, 0.55), GLACIER, NAVY], 8, FACETED)
+    porch = lathe(
+        [(1.3, 1.5), (1.3, 3.3), (0.9, 3.3), (0.9, 2.7), (0, 2.7)], [SNOW, light(ICE, 0.55), GLACIER, NAVY], 8, FACETED
+    )
     return (dome + porch.turn(x=-90).move(y=0.3)).turn(y=40)
 
 
 def envelope(first, second):
     """A striped balloon, 1 high from its mouth at the origin."""
-    profile = [(0, 0), (0.08, 0), (0.1, 0.07), (0.28, 0.3), (0.38, 0.5), (0.39, 0.66), (0.32, 0.84), (0.17, 0.96), (0, 1)]
+    profile = [(0, 0), (0.08, 0), (0.1, 0.07), (0.28, 0.3), (0.38, 0.5)]
+    profile += [(0.39, 0.66), (0.32, 0.84), (0.17, 0.96), (0, 1)]
     return lathe(profile, striped(first, second), 12)
 
 
 def hot_air_balloon():
     basket = lathe([(0, 0), (0.65, 0), (0.8, 0.8), (0.9, 0.8), (0.9, 1), (0, 0.9)], [BARK, WOOD, BARK, BARK, INK], 6)
-    return basket + rod((0.75, 0.9, 0), (0.6, 2.1, 0), 0.04, BARK, 3).around(4) + envelope(ORANGE, CREAM).scale(8).move(y=2)
+    craft = basket + rod((0.75, 0.9, 0), (0.6, 2.1, 0), 0.04, BARK, 3).around(4)
+    return craft + envelope(ORANGE, CREAM).scale(8).move(y=2)
 
 
 def fence():
@@ -73,14 +81,17 @@ def sign_arrow():
 
 
 def sign_warning():
-    mark = decal(circle(0.72, 3, 90), GOLD) + (panel(0.13, 0.38, INK).move(y=0.14) + panel(0.13, 0.13, INK).move(y=-0.2)).move(z=-0.02)
+    mark = decal(circle(0.72, 3, 90), GOLD)
+    mark += (panel(0.13, 0.38, INK).move(y=0.14) + panel(0.13, 0.13, INK).move(y=-0.2)).move(z=-0.02)
     return sign(prism(circle(1, 3, 90), 0.12, RED).move(y=-0.25), mark.move(y=-0.25))
 
 
 def chequers(columns, rows, size):
     """Centred, facing -z."""
     cells = ((column, row) for column in range(columns) for row in range(rows))
-    squares = join(panel(size, size, INK if (column + row) % 2 else WHITE).move(column * size, row * size) for column, row in cells)
+    squares = join(
+        panel(size, size, INK if (column + row) % 2 else WHITE).move(column * size, row * size) for column, row in cells
+    )
     return squares.move((1 - columns) * size / 2, (1 - rows) * size / 2)
 
 
@@ -107,12 +118,22 @@ def record_line():
 
 
 def coin():
-    face = lathe([(0.6, 0), (0.58, 0.1), (0.47, 0.1), (0.44, 0.05), (0, 0.05)], [GOLD, light(GOLD, 0.15), ORANGE, mix(GOLD, ORANGE, 0.2)], 12, 35)
+    face = lathe(
+        [(0.6, 0), (0.58, 0.1), (0.47, 0.1), (0.44, 0.05), (0, 0.05)],
+        [GOLD, light(GOLD, 0.15), ORANGE, mix(GOLD, ORANGE, 0.2)],
+        12,
+        35,
+    )
     return (face.turn(x=-90) + decal(star(0.34, 0.17), light(GOLD, 0.6)).move(z=-0.07)).mirrored("z")
 
 
 def gem():
-    return lathe([(0, -0.5), (0.5, 0.15), (0.3, 0.42), (0, 0.42)], lambda band, side: light(PURPLE, 0.2 * band + 0.12 * (side % 2)), 6, FACETED)
+    return lathe(
+        [(0, -0.5), (0.5, 0.15), (0.3, 0.42), (0, 0.42)],
+        lambda band, side: light(PURPLE, 0.2 * band + 0.12 * (side % 2)),
+        6,
+        FACETED,
+    )
 
 
 def catalogue():
