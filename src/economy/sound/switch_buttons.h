@@ -4,42 +4,49 @@
 
 namespace Game {
 
-/// The button that switches all sound off and on.
-class SoundButton : public Component {
+/// A button for a stored on-off setting.
+class SwitchButton : public Component {
 public:
-    static void Describe(Table<SoundButton> table);
+    /// One such setting.
+    struct Setting {
+        const char* key;  ///< The preference: 1 while it is off.
+        const char* name; ///< In screen reports.
+        void (*setOff)(bool off);
 
-    static bool SoundOff();
-    /// Stores the opposite setting, without applying it.
-    static void Flip();
-    /// Applies the stored setting.
-    static void UpdateStateStatic();
+        bool IsOff() const;
+        /// Stores the opposite, without applying it.
+        void Flip() const;
+        void Apply() const { setOff(IsOff()); }
+    };
 
+    static void Describe(Table<SwitchButton> table);
     void UI_Use();
+
+protected:
+    explicit SwitchButton(const Setting& setting) : _setting(setting) {}
 
 private:
     void OnCreate() override { UpdateState(); }
     void UpdateState();
 
     EventList onActive, onDisable;
+    const Setting& _setting;
 };
 
-/// The same for vibration.
-class VibroButton : public Component {
+class SoundButton : public SwitchButton {
 public:
-    static void Describe(Table<VibroButton> table);
+    SoundButton() : SwitchButton(SoundOff) {}
+    static void UpdateStateStatic() { SoundOff.Apply(); }
 
-    static bool VibroOff();
-    static void Flip();
-    static void UpdateStateStatic();
+    static const Setting SoundOff;
+};
 
-    void UI_Use();
+class VibroButton : public SwitchButton {
+public:
+    VibroButton() : SwitchButton(VibroOff) {}
+    static void UpdateStateStatic() { VibroOff.Apply(); }
 
-private:
-    void OnCreate() override { UpdateState(); }
-    void UpdateState();
-
-    EventList onActive, onDisable;
+    static const Setting VibroOff;
 };
 
 } // namespace Game

@@ -1,0 +1,26 @@
+#include "economy/module.h"
+
+#include "economy/energy/energy_controller.h"
+#include "economy/energy/energy_widgets.h"
+#include "economy/rewards/button_reward_checker.h"
+#include "economy/rewards/reward_controller.h"
+#include "economy/rewards/ticket_in_app.h"
+#include "economy/rewards/vorn_cvuna_helper.h"
+#include "economy/sound/sound_manager.h"
+#include "economy/sound/switch_buttons.h"
+#include "engine/core/startup.h"
+
+namespace Game {
+
+void RegisterEconomy() {
+    Types::Add<AddEnergyTextUI, EnergyBarUI, EnergyReward, EnergySettingsWrapper, EnergyTextUI, EnergyTimeTextUI, OutOfEnergy>();
+
+    Types::Add<ButtonRewardChecker, Util::RewardController, SDK::VornCvunaHelper>();
+
+    Types::Add<SoundButton, SoundManager, VibroButton>();
+
+    Startup::Add(StartupPhase::BeforeFirstScene, TicketInApp::Load);
+    Startup::Add(StartupPhase::AfterFirstScene, EnergyController::Initialize);
+}
+
+} // namespace Game

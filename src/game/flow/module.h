@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game {
+
+void RegisterFlow();
+
+} // namespace Game
