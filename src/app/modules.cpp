@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "construction/module.h"
+#include "economy/module.h"
 #include "engine/module.h"
 #include "foundation/module.h"
+#include "game/flow/module.h"
 #include "game/track/module.h"
 #include "game/track/scenery/module.h"
 #include "platform/services/module.h"
+#include "screens/module.h"
 #include "sdk/module.h"
+#include "vehicle/module.h"
 
 namespace App {
 
@@ -21,8 +26,13 @@ void RegisterModules() {
 
     Utils::RegisterFoundation();
 
+    Game::RegisterFlow();
     Game::RegisterTrack();
     Game::RegisterScenery();
+    Game::RegisterVehicle();
+    Game::RegisterConstruction();
+    Game::RegisterScreens();
+    Game::RegisterEconomy();
 }
 
 } // namespace App

@@ -13,7 +13,8 @@
 namespace Game {
 
 void RegisterEconomy() {
-    Types::Add<AddEnergyTextUI, EnergyBarUI, EnergyReward, EnergySettingsWrapper, EnergyTextUI, EnergyTimeTextUI, OutOfEnergy>();
+    Types::Add<AddEnergyTextUI, EnergyBarUI, EnergyReward, EnergySettingsWrapper, EnergyTextUI, EnergyTimeTextUI,
+               OutOfEnergy>();
 
     Types::Add<ButtonRewardChecker, Util::RewardController, SDK::VornCvunaHelper>();
 

@@ -15,7 +15,8 @@ void EnergySettingsWrapper::Describe(Table<EnergySettingsWrapper> table) {
 }
 
 void EnergySettingsWrapper::OnFieldsRead() {
-    if (Settings.MaxEnergy <= 0 || Settings.RecoveryTime <= 0) throw ContentError("MaxEnergy and RecoveryTime must be above 0");
+    if (Settings.MaxEnergy <= 0 || Settings.RecoveryTime <= 0)
+        throw ContentError("MaxEnergy and RecoveryTime must be above 0");
 }
 
 const EnergySettings& EnergySettingsWrapper::EnergySettings() {

@@ -14,7 +14,8 @@ void RewardController::OnDestroy() {
     SDK::VornCvunaHelper::RewardEnded.Unsubscribe(Completed);
 }
 
-void RewardController::ShowReward(const std::string& placement, std::function<void(bool)> completed, std::function<void()> error) {
+void RewardController::ShowReward(const std::string& placement, std::function<void(bool)> completed,
+                                  std::function<void()> error) {
     if (Game::TicketInApp::TicketsCount() > 0) {
         const CorvunaSDK::Properties properties{{"placement", placement}};
         NimboAnalyticsSDK::NimboAnalytics::Instance().SendEvent("use_ticket", properties);

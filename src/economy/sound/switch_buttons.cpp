@@ -11,9 +11,9 @@ using Platform::Prefs;
 
 const SwitchButton::Setting SoundButton::SoundOff{"SoundOff", "sound", Audio::SetPaused};
 
-const SwitchButton::Setting VibroButton::VibroOff{"VibroOff", "vibration", [](bool off) {
-    off ? VibrationManager::DisableAllVibrations() : VibrationManager::EnableAllVibrations();
-}};
+const SwitchButton::Setting VibroButton::VibroOff{
+    "VibroOff", "vibration",
+    [](bool off) { off ? VibrationManager::DisableAllVibrations() : VibrationManager::EnableAllVibrations(); }};
 
 bool SwitchButton::Setting::IsOff() const {
     return Prefs::GetInt(key) == 1;

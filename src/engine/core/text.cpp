@@ -1,8 +1,22 @@
 #include "engine/core/text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
+
+#include <fmt/core.h>
 
 namespace Engine {
+namespace {
+
+std::string Replaced(std::string text, std::string_view mark, std::string_view value) {
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
+        text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
+} // namespace
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -14,13 +28,23 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return pieces;
 }
 
-std::string FillIn(std::string_view format, std::string_view value) {
-    constexpr std::string_view kPlaceholder = "{0}";
-    std::string text(format);
-    for (auto at = text.find(kPlaceholder); at != std::string::npos; at = text.find(kPlaceholder, at + value.size())) {
-        text.replace(at, kPlaceholder.size(), value);
-    }
-    return text;
+std::string FillIn(std::string_view format, std::string_view first, std::string_view second) {
+    return Replaced(Replaced(std::string(format), "{1}", second), "{0}", first);
+}
+
+std::string FormatSpan(std::string_view format, std::int64_t seconds) {
+    const std::chrono::hh_mm_ss span(std::chrono::seconds(std::max<std::int64_t>(seconds, 0)));
+    std::string text = Replaced(std::string(format), "hh", fmt::format("{:02}", span.hours().count()));
+    text = Replaced(std::move(text), "mm", fmt::format("{:02}", span.minutes().count()));
+    return Replaced(std::move(text), "ss", fmt::format("{:02}", span.seconds().count()));
+}
+
+std::optional<std::int64_t> ParseInteger(std::string_view text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
 }
 
 } // namespace Engine

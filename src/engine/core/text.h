@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +11,13 @@ namespace Engine {
 /// The pieces of `text` between separators, empty ones left out. They point into `text`.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 
-/// A designer's text with every "{0}" replaced by `value`; other braces are plain characters.
-std::string FillIn(std::string_view format, std::string_view value);
+/// A designer's text with every "{0}" and "{1}" replaced; other braces are plain characters.
+std::string FillIn(std::string_view format, std::string_view first, std::string_view second = {});
+
+/// `format` with "hh", "mm" and "ss" replaced by those parts of a span, two digits each. A negative span counts as 0.
+std::string FormatSpan(std::string_view format, std::int64_t seconds);
+
+/// Nothing unless all of `text` is a decimal number that fits.
+std::optional<std::int64_t> ParseInteger(std::string_view text);
 
 } // namespace Engine

@@ -28,11 +28,14 @@ Properties Stamped(Properties properties, int bid = AnalUtils::BID()) {
 } // namespace
 
 void BuildStarted(int attempts) {
-    NimboAnalytics::Instance().SendEvent("start_build_car", Stamped({{"level_number", LevelNumber()}, {"count_attempts", attempts}}));
+    NimboAnalytics::Instance().SendEvent("start_build_car",
+                                         Stamped({{"level_number", LevelNumber()}, {"count_attempts", attempts}}));
 }
 
 void BuildEnded(int attempts, std::string_view placement) {
-    NimboAnalytics::Instance().SendEvent("end_build_car", Stamped({{"level_number", LevelNumber()}, {"count_attempts", attempts}, {"placement", placement}}));
+    NimboAnalytics::Instance().SendEvent(
+        "end_build_car",
+        Stamped({{"level_number", LevelNumber()}, {"count_attempts", attempts}, {"placement", placement}}));
 }
 
 // The build counter grows when the ride's own telemetry starts, a moment from now.

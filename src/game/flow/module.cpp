@@ -15,7 +15,8 @@ namespace Game {
 void RegisterFlow() {
     Types::Add<GameManager, GameSettingsWrapper, LevelsList, LevelThings::Level, UnlockAfterLevel>();
     Types::Add<Car, CameraController, Managers::PartSettingsManager>();
-    Types::Add<DebugStuff::DebugBuildOnly, DebugStuff::AddMoneyButton, DebugStuff::FinishButton, DebugStuff::NextLevelBut, DebugStuff::NextMapButton>();
+    Types::Add<DebugStuff::DebugBuildOnly, DebugStuff::AddMoneyButton, DebugStuff::FinishButton,
+               DebugStuff::NextLevelBut, DebugStuff::NextMapButton>();
 }
 
 } // namespace Game
