@@ -38,7 +38,7 @@ private:
 };
 
 /// Reacts when something with a tag hits its object or enters its trigger.
-class CollisionCallbacks : public Component, public IPhysicsListener {
+class CollisionCallbacks : public Component, public ICollisionListener, public ITriggerListener {
 public:
     static void Describe(Table<CollisionCallbacks> table);
 
