@@ -33,7 +33,7 @@ public:
         if (choice < kTapShare) {
             _game.Press(Pick(ButtonPoints()));
         } else if (choice < kTapShare + kDragShare) {
-            _game.Press(Pick(Targets::ConstructionPoints()));
+            _game.Press(Pick(Targets::PartPoints()));
             _game.MoveTo(Pick(Targets::ConstructionPoints()));
         } else {
             _game.Press(Pick({}));

@@ -26,6 +26,8 @@ struct Spot {
 std::optional<Spot> Locate(std::string_view target);
 /// The screen points of the grid cells, merge cells and split zone that are on screen.
 std::vector<Engine::Vec2> ConstructionPoints();
+/// Those of the parts that can be seen while building.
+std::vector<Engine::Vec2> PartPoints();
 /// The target that names a screen point.
 std::string At(Engine::Vec2 point);
 bool IsNamed(const Engine::SceneObject& object, std::string_view name);
