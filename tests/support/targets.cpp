@@ -62,7 +62,8 @@ std::optional<Spot> LocateGridCell(Vec2i cell) {
 }
 
 std::optional<Spot> LocateMergeCell(int index) {
-    if (CurrentPhase() != Phase::Build || index < 0 || index >= std::ssize(Game::MergeGrid::Cells())) return std::nullopt;
+    if (CurrentPhase() != Phase::Build || index < 0 || index >= std::ssize(Game::MergeGrid::Cells()))
+        return std::nullopt;
     return LocateObject(Game::MergeGrid::Cells()[index]->Owner());
 }
 
