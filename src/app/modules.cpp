@@ -8,6 +8,7 @@
 #include "foundation/module.h"
 #include "game/flow/module.h"
 #include "game/track/module.h"
+#include "game/track/obstacles/module.h"
 #include "game/track/scenery/module.h"
 #include "platform/services/module.h"
 #include "screens/module.h"
@@ -28,6 +29,7 @@ void RegisterModules() {
 
     Game::RegisterFlow();
     Game::RegisterTrack();
+    Game::RegisterObstacles();
     Game::RegisterScenery();
     Game::RegisterVehicle();
     Game::RegisterConstruction();

@@ -18,6 +18,9 @@
 #include "vehicle/parts/player_part.h"
 #include "vehicle/parts/tnt_part.h"
 #include "vehicle/shield_chit.h"
+#include "vehicle/surfaces/bridge.h"
+#include "vehicle/surfaces/clay.h"
+#include "vehicle/surfaces/force_field.h"
 #include "vehicle/wheels/rail_controller.h"
 #include "vehicle/wheels/surface_behaviour.h"
 #include "vehicle/wheels/wheel_controller.h"
@@ -29,6 +32,7 @@ void RegisterVehicle() {
     Types::Add<GridPart, MainPart, TntPart, PlayerPart, ShieldChit>();
     Types::Add<WheelPart, PropellerPart, RocketPart, TaranPart, UmbrellaPart, BalloonPart>();
     Types::Add<WheelController, RailController, SurfaceBehaviour>();
+    Types::Add<ForceField, Clay, Bridge>();
     Types::Add<MaterialProvider, MaterialChanger, DestroyAudio, HitSound, TurboAudio, BreakReaction>();
     Types::Add<TurboAnimator, WheelAnimator, TrackAnimator, RPMParticleEffect, SplineObjectsRenderer>();
 
