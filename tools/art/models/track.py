@@ -33,12 +33,12 @@ THEMES = {
 # Cross-sections are (z, y) points, from the camera's side to the far side.
 CLIFF = [(-9.4, RIVER_LEVEL - 1), (-8.3, -9), (-8, -6), (-7.3, -3.6), (-7.1, -1.9), (-6.6, -0.8)]
 NEAR_VERGE = [(-6.6, -0.8), (-7.1, -0.65), (-6.8, -0.1), (-4.5, -0.05)]
-KERB = [(-4.5, -0.05), (-4.4, 0.14), (-3.9, 0.14), (-3.8, 0)]
+KERB = [(-4.5, -0.05), (-4.4, 0.14), (-3.9, 0.14), (-3.74, -0.08)]
 LANES = [(z, 0) for z in (-3.8, -1.5, -1.28, 1.28, 1.5, 3.8)]
 FAR_VERGE = [(4.5, -0.05), (6, -0.1), (7.5, -0.7)]
 
 
-def strip(section, color, cuts=ROAD_LENGTH, crease=40):
+def strip(section, color, cuts=2, crease=40):
     """One tile's length of a cross-section. `color` is a function of the cut and of the span between two points."""
     rows = [[(ROAD_LENGTH * cut / cuts, y, z) for cut in range(cuts + 1)] for z, y in section]
     return loft(rows, lambda span, cut: color(cut, span), crease, closed=False)
@@ -62,15 +62,15 @@ def road(theme, surface=None, bands=0.0):
             return dark(surface, bands * (cut % 2))
         return CREAM if span % 2 and cut < 2 else theme.road
 
-    def kerb(cut, _):
-        return theme.kerb if cut < 2 else WHITE
+    def verge(cut, span):
+        return dark(theme.turf, 0.2) if span == 0 else mix(theme.turf, theme.patch, 0.3 * cut)
 
     return join([
         cliff(theme),
-        strip(NEAR_VERGE, lambda _, span: dark(theme.turf, 0.2 * (span == 0)), crease=80),
-        strip(KERB, kerb).mirrored("z"),
-        strip(LANES, paint),
-        strip(FAR_VERGE, lambda *_: theme.turf, cuts=2),
+        strip(NEAR_VERGE, verge, crease=80),
+        strip(KERB, lambda cut, _: WHITE if cut else theme.kerb).mirrored("z"),
+        strip(LANES, paint, cuts=ROAD_LENGTH),
+        strip(FAR_VERGE, lambda *_: theme.turf),
     ])
 
 

@@ -1,0 +1,27 @@
+#include "game/track/level_handlers.h"
+
+#include "game/flow/game_manager.h"
+#include "platform/prefs.h"
+
+namespace Game::LevelThings {
+
+void GameStartHandler::Describe(Table<GameStartHandler> table) {
+    table.Field<&GameStartHandler::OnGameStart>("OnGameStart");
+    table.Field<&GameStartHandler::OnLevelEnd>("OnLevelEnd");
+}
+
+void GameStartHandler::OnCreate() {
+    GameManager::OnGameStart.Subscribe(this, [this] { OnGameStart.Invoke(); });
+    GameManager::OnLevelEnd.Subscribe(this, [this](int) { OnLevelEnd.Invoke(); });
+}
+
+void LevelFailedHandler::Describe(Table<LevelFailedHandler> table) {
+    table.Field<&LevelFailedHandler::loseCount>("loseCount");
+}
+
+void LevelFailedHandler::OnEnable() {
+    const int losses = Platform::Prefs::GetInt(fmt::format("Lose{}", GameManager::CurrentLevelID));
+    if (losses < loseCount) Owner().SetActive(false);
+}
+
+} // namespace Game::LevelThings
