@@ -5,6 +5,7 @@
 #include "economy/rewards/button_reward_checker.h"
 #include "economy/rewards/reward_controller.h"
 #include "economy/rewards/ticket_in_app.h"
+#include "economy/rewards/ticket_widgets.h"
 #include "economy/rewards/vorn_cvuna_helper.h"
 #include "economy/sound/sound_manager.h"
 #include "economy/sound/switch_buttons.h"
@@ -17,6 +18,7 @@ void RegisterEconomy() {
                OutOfEnergy>();
 
     Types::Add<ButtonRewardChecker, Util::RewardController, SDK::VornCvunaHelper>();
+    Types::Add<RewardIcons, TicketAnimTarget, TicketCountText, TicketHider, TicketRewardIcon>();
 
     Types::Add<SoundButton, SoundManager, VibroButton>();
 

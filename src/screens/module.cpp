@@ -5,6 +5,7 @@
 #include "screens/build/new_part_ui.h"
 #include "screens/build/start_button.h"
 #include "screens/build/transparent_drag.h"
+#include "screens/hud/banner_hider.h"
 #include "screens/hud/hud_widgets.h"
 #include "screens/hud/lose_counter.h"
 #include "screens/map/map_enabled.h"
@@ -19,7 +20,7 @@ namespace Game {
 
 void RegisterScreens() {
     Types::Add<BuyPart, MoneyReward, NewPartUI, StartButton, TransparentDrag>();
-    Types::Add<HomeButton, LevelTextUI, LoseCounter, ProgressLevel>();
+    Types::Add<BannerHider, HomeButton, LevelTextUI, LoseCounter, ProgressLevel>();
 
     Types::Add<MapEnabled>();
 

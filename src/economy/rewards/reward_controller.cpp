@@ -1,5 +1,6 @@
 #include "economy/rewards/reward_controller.h"
 
+#include "economy/rewards/app_metrica_provider.h"
 #include "economy/rewards/ticket_in_app.h"
 #include "economy/rewards/vorn_cvuna_helper.h"
 #include "sdk/analytics/nimbo/nimbo_analytics.h"
@@ -18,6 +19,8 @@ void RewardController::ShowReward(const std::string& placement, std::function<vo
                                   std::function<void()> error) {
     if (Game::TicketInApp::TicketsCount() > 0) {
         const CorvunaSDK::Properties properties{{"placement", placement}};
+        if (const auto appMetrica = SDK::AppMetricaProvider::Instance())
+            appMetrica->SendEvent("use_ticket", properties);
         NimboAnalyticsSDK::NimboAnalytics::Instance().SendEvent("use_ticket", properties);
         Game::TicketInApp::ConsumeTicket();
         if (completed) completed(true);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "platform/prefs.h"
+#include "sdk/ads/corvuna_advertising.h"
 
 namespace SDK {
 
@@ -11,14 +12,14 @@ void VornCvunaHelper::OnCreate() {
     Instance = this;
 }
 
-// Provisional, until the advertising facade exists.
-void VornCvunaHelper::ShowReward(const std::string&) {
+void VornCvunaHelper::ShowReward(const std::string& placement) {
     Platform::Prefs::SetInt(kRewardShowedKey, 1);
-    RewardEnded(CorvunaSDK::AdActionResultType::NotAvailable);
+    // The callback is a copy of the event: whoever listens now is told, even if the scene is reloaded meanwhile.
+    CorvunaSDK::CorvunaAdvertising::ShowRewardVideo(placement, RewardEnded);
 }
 
-bool VornCvunaHelper::IsAdAvailable(CorvunaSDK::AdType, const std::string&) {
-    return false;
+bool VornCvunaHelper::IsAdAvailable(CorvunaSDK::AdType type, const std::string& placement) {
+    return CorvunaSDK::CorvunaAdvertising::IsAdAvailable(type, placement);
 }
 
 } // namespace SDK

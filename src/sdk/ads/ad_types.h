@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/enum_names.h"
 
 namespace CorvunaSDK {
@@ -23,6 +25,13 @@ constexpr std::string_view EnumNames(AdType) {
 
 constexpr std::string_view EnumNames(AdActionResultType) {
     return "Unknown=-1 Error Success Skip NoInternet NotAvailable";
+}
+
+/// Told how a request ended. Wherever one is taken, it may be empty.
+using AdCallback = std::function<void(AdActionResultType)>;
+
+inline void Answer(const AdCallback& callback, AdActionResultType result) {
+    if (callback) callback(result);
 }
 
 } // namespace CorvunaSDK
