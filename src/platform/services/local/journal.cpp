@@ -16,10 +16,18 @@ std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+Json ToJson(const auto& plain) {
+    return plain;
+}
+
+Json ToJson(const Journal::Nested& nested) {
+    return Json::parse(nested.Json, nullptr, /*allow_exceptions=*/false);
+}
+
 std::string Dump(const Journal::Fields& fields) {
     Json object = Json::object();
     for (const auto& [key, value] : fields) {
-        object[key] = std::visit([](const auto& plain) { return Json(plain); }, value);
+        object[key] = std::visit([](const auto& held) { return ToJson(held); }, value);
     }
     return Dump(object);
 }
@@ -45,6 +53,7 @@ void Journal::Append(const std::string& line) {
     const std::filesystem::path folder = OutsideWorld::Folder();
     if (folder.empty()) return;
 
+    const std::lock_guard lock(_mutex);
     const std::filesystem::path path = folder / (_name + ".jsonl");
     if (!_file.is_open()) Open(path);
     if (_size > 0 && _size + line.size() > kRotationBytes) {

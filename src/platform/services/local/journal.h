@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,10 +14,14 @@ namespace Platform::Services {
 
 /// Where a local service writes down its calls in place of sending them: `services/<name>.jsonl` in the data folder,
 /// one line `{"call": ..., "event": ..., "properties": {...}}` for each. A journal that cannot be written warns once
-/// and drops its lines. Keys and tokens must never be given to it.
+/// and drops its lines. Any thread may write. Keys and tokens must never be given to it.
 class Journal {
 public:
-    using Fields = std::vector<std::pair<std::string, std::variant<bool, int64_t, double, std::string>>>;
+    /// A value that is JSON already.
+    struct Nested {
+        std::string Json;
+    };
+    using Fields = std::vector<std::pair<std::string, std::variant<bool, int64_t, double, std::string, Nested>>>;
 
     /// A file that would outgrow this becomes `<name>.jsonl.1`, in place of the one before.
     static constexpr uintmax_t kRotationBytes = 4 << 20;
@@ -37,6 +42,7 @@ private:
     void Open(const std::filesystem::path& path);
 
     std::string _name;
+    std::mutex _mutex;
     std::ofstream _file;
     uintmax_t _size = 0;
     bool _hasWarned = false;

@@ -15,8 +15,9 @@ public:
     void LogEvent(Text instance, Text event, Text propertiesJson, bool outOfSession) override {
         Journal::Fields extra;
         if (outOfSession) extra.emplace_back("out_of_session", true);
-        for (const auto& [test, groups] : _abProperties[std::string(instance)])
-            extra.emplace_back("ab:" + test, groups);
+        for (const auto& [test, groups] : _abProperties[std::string(instance)]) {
+            extra.emplace_back("ab_" + test, Journal::Nested{groups});
+        }
         _journal.Write(Journal::kLogEvent, event, propertiesJson, extra);
     }
 
