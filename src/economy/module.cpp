@@ -7,6 +7,7 @@
 #include "economy/rewards/ticket_in_app.h"
 #include "economy/rewards/ticket_widgets.h"
 #include "economy/rewards/vorn_cvuna_helper.h"
+#include "economy/sound/click_sound.h"
 #include "economy/sound/sound_manager.h"
 #include "economy/sound/switch_buttons.h"
 #include "engine/core/startup.h"
@@ -20,7 +21,7 @@ void RegisterEconomy() {
     Types::Add<ButtonRewardChecker, Util::RewardController, SDK::VornCvunaHelper>();
     Types::Add<RewardIcons, TicketAnimTarget, TicketCountText, TicketHider, TicketRewardIcon>();
 
-    Types::Add<SoundButton, SoundManager, VibroButton>();
+    Types::Add<ClickSound, SoundButton, SoundManager, VibroButton>();
 
     Startup::Add(StartupPhase::BeforeFirstScene, TicketInApp::Load);
     Startup::Add(StartupPhase::AfterFirstScene, EnergyController::Initialize);
