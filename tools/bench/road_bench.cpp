@@ -31,4 +31,17 @@ void GenerateRoad(benchmark::State& state) {
 }
 BENCHMARK(GenerateRoad)->Unit(benchmark::kMillisecond);
 
+/// A shipped level with its road, ground and scenery: made, made solid, and taken away again.
+void StartAndEndLevel(benchmark::State& state) {
+    const Stage stage;
+    const Ref<SceneObject> original = Templates::Load("levels/meadow_03");
+    for ([[maybe_unused]] auto run : state) {
+        const Ref<SceneObject> level = Instantiate(original);
+        Stage::RunFrames(3);
+        level->Destroy();
+        Stage::RunFrames();
+    }
+}
+BENCHMARK(StartAndEndLevel)->Unit(benchmark::kMillisecond);
+
 } // namespace

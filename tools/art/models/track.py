@@ -10,6 +10,7 @@ from dataclasses import dataclass
 from palette import *
 from shapes import *
 
+# Every triangle of a road tile is also in its collider, and so adds to the time that a level takes to start.
 ROAD_LENGTH, GROUND_LENGTH, GROUND_COLUMNS = 4, 48, 12
 RIVER_LEVEL = -13
 
@@ -33,9 +34,9 @@ THEMES = {
 # Cross-sections are (z, y) points, from the camera's side to the far side.
 CLIFF = [(-9.4, RIVER_LEVEL - 1), (-8.3, -9), (-8, -6), (-7.3, -3.6), (-7.1, -1.9), (-6.6, -0.8)]
 NEAR_VERGE = [(-6.6, -0.8), (-7.1, -0.65), (-6.8, -0.1), (-4.5, -0.05)]
-KERB = [(-4.5, -0.05), (-4.4, 0.14), (-3.9, 0.14), (-3.74, -0.08)]
-LANES = [(z, 0) for z in (-3.8, -1.5, -1.28, 1.28, 1.5, 3.8)]
-FAR_VERGE = [(4.5, -0.05), (6, -0.1), (7.5, -0.7)]
+KERBS = [[(-4.5, -0.05), (-4.4, 0.14), (-3.8, 0.14)], [(3.74, -0.08), (3.9, 0.14), (4.5, 0.14)]]  # no faces that look away
+LANES = [(z, 0) for z in (-4.2, -1.5, -1.28, 1.28, 1.5, 3.8)]
+FAR_VERGE = [(4.2, 0), (7.5, -0.5)]
 
 
 def strip(section, color, cuts=2, crease=40):
@@ -68,7 +69,7 @@ def road(theme, surface=None, bands=0.0):
     return join([
         cliff(theme),
         strip(NEAR_VERGE, verge, crease=80),
-        strip(KERB, lambda cut, _: WHITE if cut else theme.kerb).mirrored("z"),
+        *(strip(kerb, lambda cut, _: WHITE if cut else theme.kerb) for kerb in KERBS),
         strip(LANES, paint, cuts=ROAD_LENGTH),
         strip(FAR_VERGE, lambda *_: theme.turf),
     ])
