@@ -51,7 +51,8 @@ TEST_F(TrackRide, FrostLastsThroughOverlappingZonesAndARideThatEndsInItDoesNotSp
 }
 
 TEST_F(TrackRide, TheBalloonComesAfterEnoughLossesAndTowsTheCartOverAGap) {
-    Open(R"("components": {"Level": {"OnLevelEnable": [{"target": "Balloon", "method": "SetActive", "argument": true}]}},
+    Open(
+        R"("components": {"Level": {"OnLevelEnable": [{"target": "Balloon", "method": "SetActive", "argument": true}]}},
         "children": {"Balloon": {"base": "pickups/balloon_assist"},
                      "Track": {"children": {"Road": {"components": {"VarbendTiling": {"minMaxClamp": [0, 60]}}}}}})");
     for (const int losses : {3, 4}) {

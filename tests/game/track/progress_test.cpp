@@ -63,7 +63,8 @@ TEST_P(BoxesLost, CostAStarForSomeAndAnotherForAll) {
 INSTANTIATE_TEST_SUITE_P(Finish, BoxesLost, testing::Range(0, 3));
 
 TEST_F(TrackRide, AGapThatIsTooWideEndsTheRideWhereItBegan) {
-    Open(R"("children": {"Track": {"children": {"Road": {"components": {"VarbendTiling": {"minMaxClamp": [0, 40]}}}}}})");
+    Open(
+        R"("children": {"Track": {"children": {"Road": {"components": {"VarbendTiling": {"minMaxClamp": [0, 40]}}}}}})");
     DriveTo(190);
     EXPECT_FALSE(GameManager::GameStarted);
     EXPECT_NEAR(DriverPosition().y, -13.5f, 1);

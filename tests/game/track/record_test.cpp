@@ -49,7 +49,8 @@ TEST_F(TrackRide, TheMarkerStandsOnTheRoadUntilItIsPassedAndCheered) {
 
 TEST_F(TrackRide, AMarkerOverAGapStaysAndACheerDoesNotCarryIntoTheNextRide) {
     Prefs::SetFloat("LastRecord0", 0.2f);
-    Open(R"("children": {"Track": {"children": {"Road": {"components": {"VarbendTiling": {"minMaxClamp": [0, 40]}}}}}})");
+    Open(
+        R"("children": {"Track": {"children": {"Road": {"components": {"VarbendTiling": {"minMaxClamp": [0, 40]}}}}}})");
     DriveTo(33);
     EXPECT_TRUE(LevelRoot().Find("marker"));
     shop.Restart();
