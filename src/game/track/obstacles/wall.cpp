@@ -8,7 +8,10 @@ void Wall::Describe(Table<Wall> table) {
 }
 
 void Wall::OnCollisionEnter(const Collision& collision) {
-    if (glm::length(collision.impulse) <= breakForce) return;
+    if (glm::length(collision.impulse) > breakForce) Collapse();
+}
+
+void Wall::Collapse() {
     Destroy();
     Owner().SetActive(false);
     debris->SetActive(true);
