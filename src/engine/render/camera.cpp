@@ -16,6 +16,7 @@ std::vector<Ref<Camera>>& List() {
 
 void Camera::Describe(Table<Camera> table) {
     table.Field<&Camera::fieldOfView>("fieldOfView");
+    table.Field<&Camera::lensShift>("lensShift");
     table.Field<&Camera::nearClip>("nearClip");
     table.Field<&Camera::farClip>("farClip");
     table.Field<&Camera::fogStart>("fogStart");
@@ -48,25 +49,30 @@ Vec2 Camera::ViewSizeAt(float distance) const {
     return Vec2(Aspect(), 1) * (2 * distance * std::tan(glm::radians(fieldOfView) / 2));
 }
 
+Vec3 Camera::ViewAxis() const {
+    return Owner().Rotation() * Vec3(0, lensShift * ViewSizeAt(1).y, 1);
+}
+
 Mat4 Camera::ViewProjection() const {
     const Mat4 view =
         glm::mat4_cast(glm::conjugate(Owner().Rotation())) * Trs(-Owner().Position(), kNoRotation, Vec3(1));
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip) * view;
+    const Mat4 shift = Trs({0, -2 * lensShift, 0}, kNoRotation, Vec3(1));
+    return shift * glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip) * view;
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     const Vec3 local = glm::conjugate(Owner().Rotation()) * (point - Owner().Position());
     if (local.z == 0) return {};
-    return {(Vec2(local) / ViewSizeAt(local.z) + 0.5f) * Vec2(PixelSize()), local.z};
+    return {(Vec2(local) / ViewSizeAt(local.z) + AxisPoint()) * Vec2(PixelSize()), local.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
-    const Vec2 across = (Vec2(point) / Vec2(PixelSize()) - 0.5f) * ViewSizeAt(point.z);
+    const Vec2 across = (Vec2(point) / Vec2(PixelSize()) - AxisPoint()) * ViewSizeAt(point.z);
     return Owner().Position() + Owner().Rotation() * Vec3(across, point.z);
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
-    const Vec3 local((point / Vec2(PixelSize()) - 0.5f) * ViewSizeAt(1), 1);
+    const Vec3 local((point / Vec2(PixelSize()) - AxisPoint()) * ViewSizeAt(1), 1);
     const Vec3 direction = Owner().Rotation() * local;
     return {Owner().Position() + direction * nearClip, glm::normalize(direction)};
 }

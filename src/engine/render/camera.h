@@ -32,6 +32,8 @@ public:
     float Aspect() const;
     /// The width and height of what it sees at `distance` in front of it.
     Vec2 ViewSizeAt(float distance) const;
+    /// From the camera to the middle of what it sees 1 unit in front of it.
+    Vec3 ViewAxis() const;
     Mat4 ViewProjection() const;
 
     /// A screen point is pixels from the bottom left, with the distance in front of the camera as its z.
@@ -41,6 +43,7 @@ public:
     Ray ScreenPointToRay(Vec2 point) const;
 
     float fieldOfView = 60; ///< Vertical, in degrees.
+    float lensShift = 0;    ///< Raises the view by this share of its height, without turning it.
     float nearClip = 0.5f;
     float farClip = 250; ///< Also where the fog is complete.
     float fogStart = 40;
@@ -61,6 +64,9 @@ public:
     Event<const Shared<RenderTexture>&> RenderImage;
 
 private:
+    /// Where its forward axis meets the picture, in shares of the picture's size.
+    Vec2 AxisPoint() const { return {0.5f, 0.5f - lensShift}; }
+
     void OnFieldsRead() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -16,6 +16,11 @@ public:
     std::vector<std::string> scenes; ///< By build index; the game starts with the first.
     std::vector<std::string> layers; ///< By layer index.
     std::vector<std::string> tags;
+    /// The layers whose colliders the pointer can meet; it passes through all others.
+    std::vector<std::string> pointerLayers;
+
+private:
+    void OnFieldsRead() override;
 };
 
 } // namespace Engine

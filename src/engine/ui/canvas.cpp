@@ -194,7 +194,7 @@ void Canvas::FitToScreen() {
         return;
     }
     const SceneObject& view = eye->Owner();
-    SetWorldPose(Owner(), view.Position() + view.Forward() * planeDistance, view.Rotation(),
+    SetWorldPose(Owner(), view.Position() + eye->ViewAxis() * planeDistance, view.Rotation(),
                  eye->ViewSizeAt(planeDistance).y / window.y);
 }
 

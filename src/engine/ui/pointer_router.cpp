@@ -4,6 +4,7 @@
 #include "engine/input/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/scene/project_settings.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_query.h"
 
@@ -42,13 +43,19 @@ void Send(const Ref<SceneObject>& object, void (Handler::*method)(Parameter), co
     }
 }
 
+LayerMask PointerLayers() {
+    LayerMask layers{0};
+    for (const std::string& name : ProjectSettings::Get().pointerLayers) layers.bits |= 1u << LayerIndex(name);
+    return layers;
+}
+
 /// The draggable 3D object at `point`, unless `cover`, the rectangle there, hides it.
 Ref<SceneObject> PickCollider(Vec2 point, const Ref<SceneObject>& cover) {
     const Ref<Canvas> canvas = cover ? cover->GetInParents<Canvas>() : nullptr;
     const Ref<Camera> camera = canvas ? canvas->GetCamera() : Camera::Main();
     if (!camera) return {};
 
-    const std::optional<RaycastHit> hit = Physics::Raycast(camera->ScreenPointToRay(point));
+    const std::optional<RaycastHit> hit = Physics::Raycast(camera->ScreenPointToRay(point), kInfinity, PointerLayers());
     if (!hit || (canvas && camera->WorldToScreenPoint(hit->point).z > canvas->Depth())) return {};
     return Nearest<IColliderDragHandler>(&hit->collider->Owner());
 }

@@ -42,7 +42,7 @@ void PublishView(const Camera& camera) {
     const Vec2 halfView = camera.ViewSizeAt(1) / 2.0f;
     ShaderValues& globals = ShaderGlobals();
     globals.SetVector("Eye", Vec4(eye.Position(), 1));
-    globals.SetVector("ViewForward", Vec4(eye.Forward(), 0));
+    globals.SetVector("ViewForward", Vec4(camera.ViewAxis(), 0));
     globals.SetVector("ViewRight", Vec4(eye.Right() * halfView.x, 0));
     globals.SetVector("ViewUp", Vec4(eye.Up() * halfView.y, 0));
     const float slope = 1 / std::max(camera.farClip - camera.fogStart, 1.0f);
