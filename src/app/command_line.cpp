@@ -2,9 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <stdexcept>
+
+#include "engine/core/text.h"
 
 namespace App {
 namespace {
@@ -17,9 +18,9 @@ constexpr int kUsageStatus = 2;
 constexpr int kSmallestSide = 64;
 constexpr int kLargestSide = 8192;
 
-bool ParseSide(std::string_view text, int& side) {
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
-    return error == std::errc() && end == text.end() && side >= kSmallestSide && side <= kLargestSide;
+std::optional<int> ParseSide(std::string_view text) {
+    const auto side = Engine::ParseNumber<int>(text);
+    return side >= kSmallestSide && side <= kLargestSide ? side : std::nullopt;
 }
 
 } // namespace
@@ -37,14 +38,14 @@ std::string CommandLine::Value() {
 
 Engine::Vec2i CommandLine::SizeValue() {
     const std::string text = Value();
-    const std::size_t cross = text.find('x');
-    Engine::Vec2i size;
-    if (cross == std::string::npos || !ParseSide(text.substr(0, cross), size.x) ||
-        !ParseSide(text.substr(cross + 1), size.y)) {
-        throw UsageError(fmt::format("{} takes WIDTHxHEIGHT, each from {} to {}, not \"{}\"", _option, kSmallestSide,
-                                     kLargestSide, text));
+    const std::vector<std::string_view> sides = Engine::Split(text, 'x');
+    if (sides.size() == 2) {
+        const auto width = ParseSide(sides[0]);
+        const auto height = ParseSide(sides[1]);
+        if (width && height) return {*width, *height};
     }
-    return size;
+    throw UsageError(fmt::format("{} takes WIDTHxHEIGHT, each from {} to {}, not \"{}\"", _option, kSmallestSide,
+                                 kLargestSide, text));
 }
 
 void CommandLine::Refuse() const {

@@ -13,8 +13,8 @@ Phase CurrentPhase() {
     if (!GameManager::LevelLoaded) return Phase::Map;
     if (GameManager::InConstruct) return Phase::Build;
     if (GameManager::GameStarted || GameManager::GameRestarted()) return Phase::Ride;
-    // A start that is refused for want of energy clears `InConstruct` too.
-    return GameManager::PlayerFinished ? Phase::Result : Phase::Build;
+    // A win removes the level. A start that is refused for want of energy leaves it, but clears `InConstruct`.
+    return GameManager::CurrentLevel ? Phase::Build : Phase::Result;
 }
 
 bool HasReached(Phase phase) {

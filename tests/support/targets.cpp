@@ -1,7 +1,5 @@
 #include "support/targets.h"
 
-#include <charconv>
-
 #include "construction/grid.h"
 #include "construction/merge/de_merge_cell.h"
 #include "construction/merge/merge_cell.h"
@@ -30,9 +28,7 @@ std::vector<Number> Numbers(std::string_view target, std::size_t count) {
     const std::vector<std::string_view> words = Split(target.substr(target.find(':') + 1), ',');
     std::vector<Number> numbers;
     for (const std::string_view word : words) {
-        Number number{};
-        const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-        if (error == std::errc() && end == word.end() && std::isfinite(number)) numbers.push_back(number);
+        if (const auto number = ParseNumber<Number>(word)) numbers.push_back(*number);
     }
     if (words.size() != count || numbers.size() != count) {
         throw DriverError(fmt::format("\"{}\" needs {} number(s) after the colon", target, count));

@@ -1,11 +1,12 @@
 #include "commands.h"
 
-#include <charconv>
 #include <iomanip>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/screen_query.h"
 #include "platform/prefs.h"
 #include "support/driver.h"
@@ -19,16 +20,8 @@ namespace {
 using Words = std::vector<std::string>;
 
 template <class Number>
-std::optional<Number> TryParse(std::string_view word) {
-    Number number{};
-    const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-    if (error != std::errc() || end != word.end() || !std::isfinite(number)) return std::nullopt;
-    return number;
-}
-
-template <class Number>
 Number Parse(std::string_view word) {
-    if (const auto number = TryParse<Number>(word)) return *number;
+    if (const auto number = ParseNumber<Number>(word)) return *number;
     throw DriverError(fmt::format("\"{}\" is not a{} number", word, std::is_integral_v<Number> ? " whole" : ""));
 }
 
@@ -42,12 +35,24 @@ double Rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
 
+/// Buttons that take turns to fill one place, such as "pay" and "watch a video", go by the name of that place.
+const std::string& ListedName(const SceneObject& object) {
+    const Ref<SceneObject> place = object.Parent();
+    if (!place || !object.Get<Button>() || place->GetAllInChildren<Button>().size() != 1) return object.Name();
+    const bool takesTurns = place->GetAllInChildren<Button>(Inactive::Include).size() > 1;
+    const auto whole = ScreenQuery::VisibleRect(*place);
+    const auto own = ScreenQuery::VisibleRect(object);
+    const bool fills = whole && own && glm::distance(whole->Size(), own->Size()) < 1;
+    return takesTurns && fills ? place->Name() : object.Name();
+}
+
 Json Describe(const std::vector<ScreenQuery::Element>& elements) {
     Json list = Json::array();
     for (const auto& [object, text, rect, enabled] : elements) {
         const Vec2i corner = glm::round(rect.min);
         const Vec2i size = glm::round(rect.Size());
-        list.push_back({{"name", object->Name()},
+        list.push_back({{"name", ListedName(*object)},
+                        {"path", object->Path()},
                         {"text", text},
                         {"rect", {corner.x, corner.y, size.x, size.y}},
                         {"enabled", enabled}});
@@ -101,8 +106,8 @@ void ReportStats(Call& call) {
 void SetPreference(Call& call) {
     const std::string& key = call.words[0];
     const std::string& value = call.words[1];
-    if (const auto whole = TryParse<int>(value)) return Platform::Prefs::SetInt(key, *whole);
-    if (const auto real = TryParse<float>(value)) return Platform::Prefs::SetFloat(key, *real);
+    if (const auto whole = ParseNumber<int>(value)) return Platform::Prefs::SetInt(key, *whole);
+    if (const auto real = ParseNumber<float>(value)) return Platform::Prefs::SetFloat(key, *real);
     Platform::Prefs::SetString(key, value);
 }
 

@@ -1,7 +1,6 @@
 #include "engine/core/text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 
 #include <fmt/core.h>
@@ -37,14 +36,6 @@ std::string FormatSpan(std::string_view format, std::int64_t seconds) {
     std::string text = Replaced(std::string(format), "hh", fmt::format("{:02}", span.hours().count()));
     text = Replaced(std::move(text), "mm", fmt::format("{:02}", span.minutes().count()));
     return Replaced(std::move(text), "ss", fmt::format("{:02}", span.seconds().count()));
-}
-
-std::optional<std::int64_t> ParseInteger(std::string_view text) {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
 }
 
 } // namespace Engine

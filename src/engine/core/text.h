@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +19,18 @@ std::string FillIn(std::string_view format, std::string_view first, std::string_
 /// `format` with "hh", "mm" and "ss" replaced by those parts of a span, two digits each. A negative span counts as 0.
 std::string FormatSpan(std::string_view format, std::int64_t seconds);
 
-/// Nothing unless all of `text` is a decimal number that fits.
-std::optional<std::int64_t> ParseInteger(std::string_view text);
+/// Nothing unless all of `text` is a finite decimal number that fits.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+inline std::optional<std::int64_t> ParseInteger(std::string_view text) {
+    return ParseNumber<std::int64_t>(text);
+}
 
 } // namespace Engine
