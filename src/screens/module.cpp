@@ -8,8 +8,10 @@
 #include "screens/hud/banner_hider.h"
 #include "screens/hud/hud_widgets.h"
 #include "screens/hud/lose_counter.h"
+#include "screens/loading/loading_screen.h"
 #include "screens/map/map_enabled.h"
 #include "screens/menu/header_height_auto.h"
+#include "screens/menu/policy_button.h"
 #include "screens/popups/block_interactable.h"
 #include "screens/result/end_level_ui.h"
 #include "screens/wallets/floating_money.h"
@@ -19,6 +21,8 @@
 namespace Game {
 
 void RegisterScreens() {
+    Types::Add<LoadingScreen, PolicyButton>();
+
     Types::Add<BuyPart, MoneyReward, NewPartUI, StartButton, TransparentDrag>();
     Types::Add<BannerHider, HomeButton, LevelTextUI, LoseCounter, ProgressLevel>();
 
