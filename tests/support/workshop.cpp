@@ -32,7 +32,6 @@ constexpr std::string_view kScene = R"({"children": {
   "Services": {"components": {
     "SaveManager": {"partTypes": [
       "settings/PartTypes/Propeller", "settings/PartTypes/Wheel", "settings/PartTypes/Rocket", "settings/PartTypes/Frame"]},
-    "PartSettingsManager": {"partSettings": [{"DamageThreshold": 0.6, "DamageMultiple": 0.25}]},
     "AudioSource": {},
     "SoundManager": {"win": ".", "mergeSound": ".", "buySound": ".", "jointBreakSounds": ["."]},
     "LevelsList": {"Levels": [{"Level": "@workshop/level"}, {"Level": "@workshop/level"}]}}},
@@ -41,7 +40,7 @@ constexpr std::string_view kScene = R"({"children": {
     "onLevelRestart": {}, "onTransition": {}}}},
   "Map": {},
   "GameStuff": {"active": false, "children": {
-    "Car": {"components": {"Car": {"controlSmooth": 5}}, "children": {"Grid": {"base": "construction/grid"}}},
+    "Car": {"base": "game/car", "components": {"PartSettingsManager": {"UnbreakableStartLevels": false}}},
     "Canvas": {"base": "ui/canvas", "components": {"Canvas": {"mode": "Camera", "planeDistance": 15.6}}, "children": {
       "Cells": {
         "components": {

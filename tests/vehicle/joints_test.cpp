@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
+#include "game/flow/part_settings_manager.h"
 #include "screens/build/money_reward.h"
 #include "support/stage.h"
 #include "support/workshop.h"
@@ -40,17 +41,17 @@ void Hit(Ref<Part> part, float impulse, std::string_view layer = "Road") {
     part.As<ICollisionListener>()->OnCollisionEnter({*other->Get<Collider>(), kUp * impulse, {}});
 }
 
-TEST(Joints, EachPairIsJoinedOnceAndByTheWeaker) {
+TEST(PartJoints, EachPairIsJoinedOnceByTheWeakerOrElseTheFirst) {
     Workshop shop({"frame_1 frame_0 .      .      .", ".       Metal   Wood   Driver frame_2",
                    ".       wheel_0 rocket_0 .    wheel_1"});
     shop.Open();
     shop.Ride();
-    EXPECT_THAT(Joints(), UnorderedElementsAre("frame_0>frame_1", "frame_0>Metal", "Wood>Metal", "Wood>Driver",
+    EXPECT_THAT(Joints(), UnorderedElementsAre("frame_1>frame_0", "frame_0>Metal", "Wood>Metal", "Wood>Driver",
                                                "wheel_0>Metal", "rocket_0>Wood", "wheel_1>frame_2"));
     EXPECT_EQ(Workshop::At(0, 0)->Joints().front()->breakForce, BoxType("Wood").BreakForce);
 }
 
-TEST(Joints, TheStrongestFrameJoinsEveryBox) {
+TEST(PartJoints, TheStrongestFrameJoinsEveryBox) {
     Workshop shop({"Wood    Star    Metal   Cardboard Stone   Ice     Crate   GlassStar Gift    Tnt     Driver",
                    "frame_5 frame_5 frame_5 frame_5   frame_5 frame_5 frame_5 frame_5   frame_5 frame_5 ."});
     shop.Open();
@@ -84,13 +85,15 @@ protected:
 
 TEST_F(HangingBox, ALoadAboveTheThresholdWearsTheJointUntilItBreaks) {
     Start();
-    joint->breakForce = weight * 1.7f;
+    const auto [threshold, multiple] = Managers::PartSettingsManager::PartSettings().front();
+    const float justEnough = weight / threshold;
+    joint->breakForce = justEnough + 1;
     RunSteps(10);
-    EXPECT_FLOAT_EQ(joint->breakForce, weight * 1.7f);
+    EXPECT_FLOAT_EQ(joint->breakForce, justEnough + 1);
 
-    joint->breakForce = weight * 1.6f;
+    joint->breakForce = justEnough - 1;
     RunSteps(1);
-    EXPECT_NEAR(joint->breakForce, weight * 1.35f, 0.1f);
+    EXPECT_NEAR(joint->breakForce, justEnough - 1 - multiple * weight, 0.5f);
     EXPECT_EQ(Part::PartCount, 1);
     RunSteps(3);
     EXPECT_FALSE(joint);

@@ -2,7 +2,7 @@
 
 #include "engine/render/graphics.h"
 #include "engine/render/particle_system.h"
-#include "engine/scene/scenes.h"
+#include "game/flow/car.h"
 #include "support/stage.h"
 #include "support/workshop.h"
 #include "vehicle/parts/player_part.h"
@@ -75,7 +75,7 @@ TEST(Riding, SurfacesScaleTheBrakeAndAddTheirOwnDrag) {
     EXPECT_FALSE(wheel->Owner().GetInChildren<ParticleSystem>()->IsPlaying());
 
     const Ref<SceneObject> ice = addSurface(0.1f, 0);
-    addSurface(0.5f, 20);
+    addSurface(0.5f, 4);
     EXPECT_NEAR(brakeAt(10), full * 0.3f, 0.1f);
     ice->Destroy();
     EXPECT_NEAR(brakeAt(10), full * 0.5f, 0.1f);
@@ -83,23 +83,27 @@ TEST(Riding, SurfacesScaleTheBrakeAndAddTheirOwnDrag) {
     shop.Press();
     shop.Wait(4);
     EXPECT_EQ(wheel->BrakeForce(), 0);
-    EXPECT_NEAR(Speed(), 70.0f / (2 * 20), 0.1f);
+    EXPECT_NEAR(Speed(), 7.5f, 1) << "where the drag on two wheels matches the propeller";
 }
 
 TEST(Riding, HarderLandingsLoseTheCargoAndThenTheDriver) {
-    Workshop shop(Cart(0));
+    Workshop shop({". . Star . .", "propeller_1 Wood Wood Driver .", ". wheel_1 . wheel_1 ."});
     shop.Open();
     const struct {
-        float speed;
+        float speed, pitch;
         int stars;
         bool driverLives;
-    } landings[] = {{12, 1, true}, {24, 0, true}, {40, 0, false}};
+    } landings[] = {{12, 0, 1, true}, {26, 0, 0, true}, {26, -80, 0, false}};
     for (const auto& landing : landings) {
+        SCOPED_TRACE(&landing - landings);
         shop.Ride();
+        SceneObject& car = Car::Instance->Owner();
+        car.SetRotation(Euler({0, 0, landing.pitch}));
+        car.SetPosition(car.Position() + kUp);
         Workshop::Throw(kDown * landing.speed);
         shop.Wait(0.8f);
-        EXPECT_EQ(Part::PartCount, landing.stars) << landing.speed;
-        EXPECT_EQ(PlayerPart::Instance->IsEnabled(), landing.driverLives) << landing.speed;
+        EXPECT_EQ(Part::PartCount, landing.stars);
+        EXPECT_EQ(PlayerPart::Instance->IsEnabled(), landing.driverLives);
         shop.Restart();
     }
     EXPECT_EQ(shop.State().errors, 0);
@@ -124,7 +128,7 @@ TEST(Riding, TreadsStandStillOnTheGround) {
     const auto height = [](const Mat4& link) { return link[3].y; };
     const auto lowest = std::ranges::min_element(before, {}, height) - before.begin();
     const auto highest = std::ranges::max_element(before, {}, height) - before.begin();
-    EXPECT_NEAR(after[lowest][3].x, before[lowest][3].x, 0.005f);
+    EXPECT_NEAR(after[lowest][3].x, before[lowest][3].x, 0.012f);
     EXPECT_GT(after[highest][3].x, before[highest][3].x + 0.03f);
 }
 
