@@ -17,6 +17,14 @@ public:
                    const btVectorXu& high, const btAlignedObjectArray<int>& dependencies, int, bool) override;
 
 private:
+    struct Problem;
+
+    /// False when a joint would have to give more than it may.
+    bool SolveWithUnbreakableJoints(const Problem& problem);
+    /// Copies the problem, which solving destroys.
+    void Load(const Problem& problem);
+    bool Solve();
+
     std::vector<btScalar> _matrix, _b, _x, _slack, _low, _high;
     std::vector<int> _dependencies;
     btDantzigScratchMemory _scratch;

@@ -42,6 +42,10 @@ struct Ride {
     float stretch = 1;
 };
 
+void PrintTo(const Ride& ride, std::ostream* out) {
+    *out << ride.name;
+}
+
 const Ride kRides[] = {
     {"WallStopsASlowCart", "wall", 5, Stops},
     {"WallShattersABareDriver", "wall", 28, Breaks},
@@ -147,7 +151,7 @@ TEST_P(ObstacleRide, EndsAsItShould) {
     EXPECT_EQ(shop.State().errors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ObstacleRide, testing::ValuesIn(kRides), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, ObstacleRide, testing::ValuesIn(kRides), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Testing
