@@ -77,9 +77,11 @@ def road(theme, surface=None, bands=0.0):
 
 def cut_face(theme):
     """Closes a road tile at x = 0, where a gap ends."""
-    section = CLIFF + [(-6.8, -0.05)]
+    section = CLIFF + [(-6.8, -0.02)]
     layers = [[(0, y0, z0), (0, y0, 7.5), (0, y1, 7.5), (0, y1, z1)] for (z0, y0), (z1, y1) in zip(section, section[1:])]
-    return faces(layers, [stratum(theme.rock, i) for i in range(len(layers) - 1)] + [dark(theme.turf, 0.2)])
+    bank = faces(layers, [stratum(theme.rock, i) for i in range(len(layers) - 1)] + [dark(theme.turf, 0.2)])
+    kerb = faces([[(0, -0.05, -4.5), (0, -0.05, -3.8), (0, 0.14, -3.8), (0, 0.14, -4.4)]], [theme.kerb])
+    return bank + kerb.mirrored("z")
 
 
 def terrain(section, color, seed):
