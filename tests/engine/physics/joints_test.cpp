@@ -8,7 +8,7 @@
 namespace Testing {
 namespace {
 
-class Joints : public testing::Test, public Stage {
+class PhysicsJoints : public testing::Test, public Stage {
 protected:
     /// A 2 kg cube, two units under a kinematic hook; its weight is 40.
     static Ref<SceneObject> Hang(std::string_view joint, std::string_view fields = R"("enabled": true)") {
@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(Joints, ReadTheWeightTheyCarryAndBreakJustAboveIt) {
+TEST_F(PhysicsJoints, ReadTheWeightTheyCarryAndBreakJustAboveIt) {
     for (const char* kind : {"FixedJoint", "HingeJoint", "ConfigurableJoint"}) {
         SCOPED_TRACE(kind);
         const Ref<SceneObject> load = Hang(kind, R"("breakForce": 44)");
@@ -40,7 +40,7 @@ TEST_F(Joints, ReadTheWeightTheyCarryAndBreakJustAboveIt) {
     }
 }
 
-TEST_F(Joints, BreakUnderTorqueAndAtZeroStrength) {
+TEST_F(PhysicsJoints, BreakUnderTorqueAndAtZeroStrength) {
     const Ref<SceneObject> lever = Hang("FixedJoint", R"("breakTorque": 44)");
     lever->SetLocalPosition({2, 0, 0}); // 40 N on an arm of 1, from the middle between the two
     RunSteps(50);
@@ -55,7 +55,7 @@ TEST_F(Joints, BreakUnderTorqueAndAtZeroStrength) {
     EXPECT_FALSE(idle->Get<Joint>());
 }
 
-TEST_F(Joints, TakeTheirRestPoseWhenTheBodiesTurnDynamic) {
+TEST_F(PhysicsJoints, TakeTheirRestPoseWhenTheBodiesTurnDynamic) {
     const Ref<SceneObject> load = Hang("FixedJoint");
     load->Get<Rigidbody>()->SetKinematic(true);
     RunSteps(2);
@@ -67,7 +67,7 @@ TEST_F(Joints, TakeTheirRestPoseWhenTheBodiesTurnDynamic) {
     EXPECT_LT(glm::distance(load->Position(), Vec3(1, 0, 0)), 1e-3f);
 }
 
-TEST_F(Joints, GoSilentlyWithTheConnectedBody) {
+TEST_F(PhysicsJoints, GoSilentlyWithTheConnectedBody) {
     const Ref<SceneObject> load = Hang("FixedJoint");
     const Ref<PhysicsProbe> probe = load->Add<PhysicsProbe>();
     RunSteps(2);
@@ -78,7 +78,7 @@ TEST_F(Joints, GoSilentlyWithTheConnectedBody) {
     EXPECT_LT(load->Position().y, -4);
 }
 
-TEST_F(Joints, HingeSpringMotorAndLimitsTurnInTheSenseOfTheAxis) {
+TEST_F(PhysicsJoints, HingeSpringMotorAndLimitsTurnInTheSenseOfTheAxis) {
     const struct {
         const char* fields;
         float angle;
@@ -99,7 +99,7 @@ TEST_F(Joints, HingeSpringMotorAndLimitsTurnInTheSenseOfTheAxis) {
     }
 }
 
-TEST_F(Joints, SuspensionSagsByTheLoadOverItsStiffnessEvenOnALightWheel) {
+TEST_F(PhysicsJoints, SuspensionSagsByTheLoadOverItsStiffnessEvenOnALightWheel) {
     BuildRoad();
     const Ref<SceneObject> chassis = Spawn(R"({"position": [0, 1.5, 0],
         "components": {"Rigidbody": {"mass": 50, "lockToPlane": true, "freezeRotation": true}},
