@@ -1,0 +1,58 @@
+#include "foundation/timer_extension.h"
+
+#include <gmock/gmock.h>
+
+#include "support/stage.h"
+
+namespace Utils {
+namespace {
+
+struct Timers : testing::Test, Testing::Stage {
+    std::string ran;
+
+    TimerExtension::Action Note(char mark) {
+        return [this, mark] { ran += mark; };
+    }
+
+    /// Each frame ends with a dot.
+    void Run(int frames, float delta) {
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1, delta);
+            ran += '.';
+        }
+    }
+};
+
+TEST_F(Timers, NextFrameActionsRunLastFirstAndTheirOwnInOrderAFrameLater) {
+    TimerExtension::NextFrame(Note('a'));
+    TimerExtension::NextFrame([] { throw std::runtime_error("boom"); });
+    TimerExtension::NextFrame([this] {
+        ran += 'b';
+        TimerExtension::NextFrame(Note('c'));
+        TimerExtension::NextFrame(Note('d'));
+    });
+    Run(3, kFrame);
+    EXPECT_EQ(ran, "ba.cd..");
+    EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
+TEST_F(Timers, DelaysFireOnceAndIntervalsDropTheirOvershoot) {
+    TimerExtension::Delay(0.125f, [this] {
+        ran += 'd';
+        TimerExtension::Delay(0.0625f, Note('e'));
+    });
+    TimerExtension::Interval(0.15f, Note('i'));
+    Run(6, 0.0625f);
+    EXPECT_EQ(ran, ".de.i...i.");
+}
+
+TEST_F(Timers, TweensEndOnTheirEndValueEvenWithNoDuration) {
+    std::vector<float> values;
+    TimerExtension::Tween(0, 0, -1, [&values](float value) { values.push_back(value); });
+    TimerExtension::Tween(0.25f, 0, 10, [&values](float value) { values.push_back(value); });
+    Run(6, 0.0625f);
+    EXPECT_THAT(values, testing::ElementsAre(-1, 2.5f, 5, 7.5f, 10));
+}
+
+} // namespace
+} // namespace Utils
