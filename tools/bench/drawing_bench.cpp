@@ -15,7 +15,6 @@ namespace {
 using namespace Engine;
 
 constexpr int kTrackLength = 1000;
-constexpr int kTileLength = 4;
 constexpr int kPropsAtATime = 70;
 constexpr int kTrianglesToDraw = 60'000;
 
@@ -28,11 +27,12 @@ Ref<SceneObject> Place(const std::string& model, Vec3 position, std::string_view
 }
 
 void BuildTrack() {
-    for (int x = -20; x < kTrackLength; x += kTileLength) {
-        for (const char* tile : {"track/road_meadow", "track/ground_meadow"}) {
+    for (const char* tile : {"track/road_meadow", "track/ground_meadow"}) {
+        for (float x = -48; x < kTrackLength;) {
             // As on a real track, no two chunks share a mesh.
             Shared<Mesh>& mesh = Place(tile, {x, 0, 0}, "Road")->Get<MeshRenderer>()->mesh;
             mesh = std::make_shared<Mesh>(mesh->Data());
+            x += mesh->GetBounds().Size().x;
         }
     }
 }
@@ -45,7 +45,7 @@ DrawStats ScatterProps() {
     while (stats.meshTriangles < kTrianglesToDraw) {
         for (int i = 0; i < kPropsAtATime; ++i) {
             const int x = random.Range(0, kTrackLength);
-            const float z = random.Range(7.0f, 13.0f) * (i % 2 == 0 ? 1.0f : -1.0f);
+            const float z = random.Range(7.0f, 40.0f);
             Place(std::string("scenery/") + props[i % props.size()], {x, 0, z}, "Decor");
         }
         stats = DrawFrame(Screen::Size());
