@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "game/flow/part_settings_manager.h"
@@ -35,9 +36,10 @@ BoxPartType& BoxType(const std::string& name) {
 }
 
 /// Tells the part of a hit by something on that layer.
-void Hit(Ref<Part> part, float impulse, std::string_view layer = "Road") {
+void Hit(Ref<Part> part, float impulse, std::string_view layer = "Road", std::string_view tag = {}) {
     const Ref<SceneObject> other = Stage::Spawn(
         fmt::format(R"({{"layer": "{}", "position": [0, 99, 0], "components": {{"BoxCollider": {{}}}}}})", layer));
+    other->SetTag(std::string(tag));
     part.As<ICollisionListener>()->OnCollisionEnter({*other->Get<Collider>(), kUp * impulse, {}});
 }
 
@@ -183,6 +185,22 @@ TEST(Shattering, TheDriverLeavesARagdollUnlessABalloonCarriesIt) {
     shop.Ride();
     Hit(PlayerPart::Instance, 1e9f);
     EXPECT_TRUE(Scenes::Find("Ragdoll"));
+}
+
+TEST(Shattering, HitsAreFeltByTagAndNotAgainWhileTheirSoundPlays) {
+    Workshop shop({"Metal Driver ."});
+    shop.Open();
+    std::vector<Platform::HapticPreset> felt;
+    Platform::Haptics::Played.SubscribeUnowned([&felt](Platform::HapticPreset preset) { felt.push_back(preset); });
+    const Ref<Part> box = Workshop::At(-1, 0);
+
+    Hit(box, 1);
+    Hit(box, 1, "Road", "Road");
+    Hit(box, 1, "Road", "Road");
+    Hit(box, 1000, "Obstacle", "Obstacle");
+    using enum Platform::HapticPreset;
+    EXPECT_THAT(felt, testing::ElementsAre(RigidImpact, MediumImpact, Selection));
+    EXPECT_TRUE(box->Owner().Find("Destroy sound")->Get<AudioSource>()->IsPlaying());
 }
 
 TEST(Shattering, TntThrowsWhatIsNear) {
