@@ -10,6 +10,7 @@ namespace {
 
 using Platform::Prefs;
 using testing::ElementsAre;
+using Testing::NameOf;
 using Testing::Workshop;
 
 void Store(const std::string& key, std::string_view type, int level) {
@@ -21,7 +22,7 @@ void Store(const std::string& key, std::string_view type, int level) {
 std::vector<std::string> Shown() {
     std::vector<std::string> rows;
     for (int y = 1; y >= -1; --y) {
-        const auto name = [y](int x) { return Workshop::NameOf(Workshop::At(x, y)); };
+        const auto name = [y](int x) { return NameOf(Workshop::At(x, y)); };
         rows.push_back(fmt::format("{} {} {}", name(-1), name(0), name(1)));
     }
     return rows;

@@ -15,6 +15,7 @@ namespace {
 
 using Platform::Prefs;
 using testing::ElementsAre;
+using Testing::NameOf;
 using Testing::Workshop;
 
 class Dragging : public testing::Test, public Workshop {

@@ -12,10 +12,11 @@ namespace Game {
 namespace {
 
 using Platform::Prefs;
+using Testing::NameOf;
 using Testing::Workshop;
 
 std::string InRamCell() {
-    return Workshop::NameOf(Scenes::Find("RamCell")->Get<SpecialCell>()->Part());
+    return NameOf(Scenes::Find("RamCell")->Get<SpecialCell>()->Part());
 }
 
 TEST(SpecialCell, AppearsOnceABlueprintHasShownItsPart) {

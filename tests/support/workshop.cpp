@@ -143,11 +143,6 @@ Ref<Part> Workshop::Buy(std::string_view name) {
     return Game::MergeGrid::SpawnPart(Template(name));
 }
 
-std::string Workshop::NameOf(Ref<Part> part) {
-    if (!part) return ".";
-    return part->type ? part->type->PartLevels.at(part->Level)->Owner().Name() : part->MainType()->Name();
-}
-
 std::string Workshop::MergeZone() {
     std::vector<std::string> names;
     for (const Ref<Game::MergeCell>& cell : Game::MergeGrid::Cells()) names.push_back(NameOf(cell->Part()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "construction/grid.h"
+#include "support/autoplay/mechanic.h"
 #include "support/driver.h"
 #include "support/physics_rig.h"
 #include "vehicle/parts/part.h"
@@ -33,8 +34,6 @@ public:
     static Ref<Game::Part> At(int x, int y) { return Game::Grid::Parts().Find({x, y}); }
     /// Puts a new part into the merge zone.
     static Ref<Game::Part> Buy(std::string_view name);
-    /// "wheel_2" for a part of a chain, the entry's name for any other, and "." for none.
-    static std::string NameOf(Ref<Game::Part> part);
     /// The names of what the merge cells hold, separated by blanks.
     static std::string MergeZone();
 

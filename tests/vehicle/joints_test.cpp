@@ -13,6 +13,7 @@
 namespace Game {
 namespace {
 
+using Testing::NameOf;
 using Testing::RunSteps;
 using Testing::Stage;
 using testing::UnorderedElementsAre;
@@ -24,8 +25,7 @@ std::vector<std::string> Joints() {
     for (const Ref<Part>& part : Part::PartsInCar) {
         for (const Ref<FixedJoint>& joint : part->Joints()) {
             if (!joint) continue;
-            joints.push_back(Workshop::NameOf(part) + ">" +
-                             Workshop::NameOf(joint->connectedBody->Owner().Get<Part>()));
+            joints.push_back(NameOf(part) + ">" + NameOf(joint->connectedBody->Owner().Get<Part>()));
         }
     }
     return joints;

@@ -6,11 +6,16 @@
 #include <sstream>
 
 #include "engine/core/text.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "engine/ui/screen_query.h"
 #include "platform/prefs.h"
+#include "screens/wallets/money_ui.h"
+#include "support/autoplay/autoplay.h"
+#include "support/autoplay/mechanic.h"
 #include "support/driver.h"
 #include "support/monkey.h"
+#include "vehicle/parts/player_part.h"
 
 using namespace Engine;
 using namespace Testing;
@@ -111,6 +116,57 @@ void SetPreference(Call& call) {
     Platform::Prefs::SetString(key, value);
 }
 
+Json Describe(const RideResult& ride) {
+    return {{"stars", ride.stars},
+            {"end", ride.end},
+            {"seconds", Rounded(ride.seconds)},
+            {"x", RoundToInt(ride.x)},
+            {"top_speed", RoundToInt(ride.topSpeed)},
+            {"coins", ride.coins}};
+}
+
+void RunAutoplay(Call& call) {
+    call.reply["levels"] = Json::array();
+    for (const LevelWon& level : Autoplay(call.game, Parse<int>(call.words[0]))) {
+        Json entry{{"name", level.name}, {"attempts", level.attempts}, {"spent", level.spent}, {"money", level.money}};
+        entry.update(Describe(level.ride));
+        call.reply["levels"].push_back(entry);
+    }
+}
+
+void BuildVehicle(Call& call) {
+    call.game.Until("build");
+    const int moneyBefore = Game::MoneyUI::Money();
+    Mechanic mechanic(call.game);
+    const bool starter = !call.words.empty() && call.words[0] == "starter";
+    starter ? mechanic.BuildStarter() : mechanic.Build(Plan::ForCurrentLevel().build);
+    call.reply["spent"] = moneyBefore - Game::MoneyUI::Money();
+}
+
+/// Once a second: the time, the driver's x, y, speed and tilt, and the star boxes that are left.
+void RideVehicle(Call& call) {
+    constexpr int kSecondsPerShot = 3;
+    Piloting piloting;
+    if (call.words.empty() || call.words[0] != "hold") {
+        piloting.releases = Plan::ForCurrentLevel().releases;
+        piloting.shift = call.words.empty() ? 0 : Parse<float>(call.words[0]);
+    }
+    std::string trace;
+    piloting.watch = [&, second = 0](float seconds) mutable {
+        const Ref<Rigidbody> body = Game::PlayerPart::Instance->MainBody();
+        if (seconds < static_cast<float>(second) || !body) return;
+        const SceneObject& driver = body->Owner();
+        trace += fmt::format("{}s x{:.0f} y{:.0f} v{:.0f} tilt{:.0f} stars{}; ", second, driver.Position().x,
+                             driver.Position().y, glm::length(body->Velocity()),
+                             SignedAngle(kUp, driver.Up(), kForward), Game::Part::PartCount);
+        if (call.words.size() > 1 && second % kSecondsPerShot == 1)
+            call.game.Shot(fmt::format("{}{:02}.png", call.words[1], second));
+        ++second;
+    };
+    call.reply.update(Describe(Ride(call.game, piloting)));
+    call.reply["trace"] = trace;
+}
+
 struct Command {
     std::string_view name;
     std::string_view parameters; ///< Optional ones in brackets.
@@ -130,6 +186,12 @@ const std::vector<Command> kCommands{
     {"state", "", "report phase, world, level, money, progress and errors", ReportState},
     {"screen", "", "report the visible buttons and labels; a rect is [x, y, width, height]", ReportScreen},
     {"shot", "FILE", "write a PNG", [](Call& c) { c.game.Shot(c.words[0]); }},
+    {"autoplay", "N", "win the next N levels by pointer alone", RunAutoplay},
+    {"level", "NAME", "for tuning: start in that level, with money to spare",
+     [](Call& c) { OpenLevel(c.game, c.words[0]); }},
+    {"build", "[starter]", "build the level's reference vehicle, or one of two wheels and a propeller", BuildVehicle},
+    {"ride", "[SHIFT] [FILM]",
+     "ride by the level's plan, SHIFT seconds late or all the way on \"hold\"; shots go to FILMnn.png", RideVehicle},
     {"monkey", "S SEED", "S seconds of random taps, drags and holds",
      [](Call& c) { PlayLikeAMonkey(c.game, Seconds(c.words[0]), Parse<int>(c.words[1])); }},
     {"stats", "", "report timings and memory since the last stats", ReportStats},
