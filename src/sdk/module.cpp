@@ -2,6 +2,8 @@
 
 #include "engine/assets/table.h"
 #include "engine/core/startup.h"
+#include "sdk/ads/advertising_module.h"
+#include "sdk/ads/applovin/applovin_installer.h"
 #include "sdk/analytics/analytics_module.h"
 #include "sdk/analytics/providers/provider_installers.h"
 #include "sdk/core/corvuna.h"
@@ -22,6 +24,8 @@ void RegisterSdk() {
 
     // These run after the entry object's creation and before its first run.
     Startup::Add(AfterFirstScene, ConfigureAnalyticsProviders);
+    Startup::Add(AfterFirstScene, ConfigureAdvertisingModule);
+    Startup::Add(AfterFirstScene, ConfigureAppLovinAdvertising);
 }
 
 } // namespace CorvunaSDK

@@ -13,9 +13,10 @@ std::vector<PointerEvent> current;
 Vec2 position{};
 Vec2 delta{};
 bool held = false;
+bool isCaptured = false;
 
 bool Happened(Type type) {
-    return std::ranges::find(current, type, &PointerEvent::type) != current.end();
+    return !isCaptured && std::ranges::find(current, type, &PointerEvent::type) != current.end();
 }
 
 } // namespace
@@ -25,11 +26,11 @@ Vec2 Input::PointerPosition() {
 }
 
 Vec2 Input::PointerDelta() {
-    return delta;
+    return isCaptured ? Vec2(0) : delta;
 }
 
 bool Input::IsHeld() {
-    return held;
+    return held && !isCaptured;
 }
 
 bool Input::WasPressed() {
@@ -41,6 +42,7 @@ bool Input::WasReleased() {
 }
 
 float Input::WheelDelta() {
+    if (isCaptured) return 0;
     float notches = 0;
     for (const PointerEvent& event : current) notches += event.wheel;
     return notches;
@@ -48,6 +50,10 @@ float Input::WheelDelta() {
 
 std::span<const PointerEvent> Input::Events() {
     return current;
+}
+
+void Input::SetCaptured(bool captured) {
+    isCaptured = captured;
 }
 
 void Input::Post(const PointerEvent& event) {

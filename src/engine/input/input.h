@@ -31,6 +31,10 @@ public:
     /// Everything that happened since the last frame, in order. Presses and releases alternate.
     static std::span<const PointerEvent> Events();
 
+    /// For a screen that takes all input: meanwhile the pointer is never held, pressed, released, moved or scrolled,
+    /// except in `Events`, from which the UI is served.
+    static void SetCaptured(bool captured);
+
     /// Queues an event for the next frame.
     static void Post(const PointerEvent& event);
     /// Makes the queued events current: the first step of every frame.

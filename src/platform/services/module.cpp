@@ -1,12 +1,16 @@
 #include "platform/services/module.h"
 
+#include "engine/assets/table.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/startup.h"
+#include "platform/services/local/ads/ad_placeholder.h"
 #include "platform/services/local/outside_world.h"
 
 namespace Platform {
 
 void RegisterServices() {
+    Engine::Types::Add<Services::AdPlaceholder>();
+
     Engine::Startup::Add(Engine::StartupPhase::Earliest, Services::OutsideWorld::Load);
     // First in the frame, so that whatever is asked during a frame is answered in a later one.
     Engine::FrameLoop::Prepend(Engine::FramePhase::Input, "Outside services", Services::OutsideWorld::DeliverAnswers);

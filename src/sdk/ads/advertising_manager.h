@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 
 #include "sdk/ads/ad_action_params.h"
 #include "sdk/core/locator/bind_info.h"
@@ -37,7 +36,7 @@ public:
 
     virtual bool IsAdTypeAvailable(AdType adType, const std::string& placement) const = 0;
     virtual bool IsFullScreenAdShowing() const = 0;
-    virtual std::optional<std::string> GetPlacementForAdType(AdType adType) const = 0;
+    virtual std::string GetPlacementForAdType(AdType adType) const = 0;
     virtual void TryShowAdByModule(AdType adType, const std::string& placement, AdCallback callback) = 0;
     virtual void TryHideAdByModule(AdType adType, AdCallback callback) = 0;
     virtual void LockAd(AdType adType, std::string_view reason) = 0;
@@ -64,7 +63,7 @@ public:
 
     bool IsAdTypeAvailable(AdType adType, const std::string& placement) const override;
     bool IsFullScreenAdShowing() const override;
-    std::optional<std::string> GetPlacementForAdType(AdType adType) const override;
+    std::string GetPlacementForAdType(AdType adType) const override;
     void TryShowAdByModule(AdType adType, const std::string& placement, AdCallback callback) override;
     void TryHideAdByModule(AdType adType, AdCallback callback) override;
     void LockAd(AdType adType, std::string_view reason) override;

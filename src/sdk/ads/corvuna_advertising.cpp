@@ -95,7 +95,7 @@ void CorvunaAdvertising::ValidateIntegration() {
 
 std::optional<std::string> CorvunaAdvertising::PlacementOf(AdType adType) {
     const auto manager = AdvertisingManager();
-    return manager ? manager->GetPlacementForAdType(adType) : std::nullopt;
+    return manager ? std::optional(manager->GetPlacementForAdType(adType)) : std::nullopt;
 }
 
 } // namespace CorvunaSDK

@@ -20,6 +20,11 @@ const Scenario::Table<std::vector<std::string_view>>& Requests() {
         {"remote_config", {"Throttled", "Error", "Invalid", "Pending", "Incomplete"}},
         {"facebook", {"Error"}},
         {"conversion", {"Error"}},
+        {"ad_sdk", {"Error"}},
+        {"ad_load", {"NoFill"}},
+        {"ad_display", {"Error"}},
+        {"ad_reward", {"Lost"}},
+        {"prebid", {"NoBid", "Silent"}},
     };
     return requests;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "platform/services/ad_types.h"
 #include "sdk/ads/ad_types.h"
 #include "sdk/core/settings/settings_block.h"
 
@@ -44,21 +45,7 @@ private:
     AdType _supportedAdModules{0b111};
 };
 
-enum class BannerPosition {
-    TopLeft,
-    TopCenter,
-    TopRight,
-    Centered,
-    CenterLeft,
-    CenterRight,
-    BottomLeft,
-    BottomCenter,
-    BottomRight
-};
-
-constexpr std::string_view EnumNames(BannerPosition) {
-    return "TopLeft TopCenter TopRight Centered CenterLeft CenterRight BottomLeft BottomCenter BottomRight";
-}
+using Platform::Services::BannerPosition;
 
 /// The ad unit of one kind of ad.
 class AdModuleSettings {

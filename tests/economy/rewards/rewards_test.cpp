@@ -1,0 +1,180 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "economy/rewards/reward_controller.h"
+#include "economy/rewards/ticket_in_app.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/screen_query.h"
+#include "platform/prefs.h"
+#include "screens/result/end_level_ui.h"
+#include "sdk/core/settings/settings.h"
+#include "support/driver.h"
+#include "support/journal.h"
+#include "support/stage.h"
+
+namespace Game {
+namespace {
+
+using namespace Testing;
+using Lines = std::vector<std::string>;
+using Platform::Prefs;
+using testing::ElementsAre;
+using Util::RewardController;
+
+/// Seconds in which a video has played to its end, closed, and waited for any late reward.
+constexpr float kWholeVideo = 5;
+
+void Launch(Driver& game, int tickets, std::string_view services = "{}") {
+    Prefs::SetInt("CorvunaGDPR", 1);
+    Prefs::SetInt(TicketInApp::PrefsKey, tickets);
+    game.SetServices(services);
+    game.Until("build");
+    game.Wait(1);
+}
+
+void WinFirstLevel(Driver& game) {
+    for (const char* button : {"BuyWheel", "BuyWheel", "BuyBoost"}) game.Tap(button);
+    game.Wait(1);
+    game.Drag("merge:0", "cell:-1,-1");
+    game.Drag("merge:1", "cell:1,-1");
+    game.Drag("merge:2", "cell:-2,0");
+    game.Tap("StartButton");
+    game.Press();
+    game.Until("result");
+    game.Release();
+    game.Until("NextButton");
+}
+
+/// The names of the events about the win screen's reward that a provider was sent.
+Lines RewardEvents(const std::string& provider) {
+    Lines events;
+    for (const auto& call : ReadJournal(provider)) {
+        const bool isOurs = call["properties"].value("placement", "") == "Reward_end_level";
+        if (isOurs && call["event"] != "ad_reward_needed") events.push_back(call["event"]);
+    }
+    return events;
+}
+
+struct WinCase {
+    const char* name;
+    const char* services;
+    int tickets;
+    bool closesEarly;
+    int multiple;
+    Lines events;
+};
+
+class WinScreenReward : public testing::TestWithParam<WinCase> {};
+
+TEST_P(WinScreenReward, PaysOnceAndLeavesItsJournal) {
+    const WinCase& expected = GetParam();
+    Driver game;
+    Launch(game, expected.tickets, expected.services);
+    WinFirstLevel(game);
+    const int wallet = game.State().money, earned = EndLevelUI::AddedMoney;
+    ASSERT_GT(earned, 0);
+
+    const Vec2 next = *ScreenQuery::PressPoint(*Scenes::Find("NextButton"));
+    game.Tap("TripleButton");
+    if (expected.closesEarly) {
+        game.Wait(1);
+        game.Tap(fmt::format("at:{},{}", next.x, next.y));
+        EXPECT_EQ(game.State().money, wallet) << "the press went through the video";
+        game.Tap("AdCloseButton");
+    }
+    game.Wait(2 * kWholeVideo);
+
+    EXPECT_EQ(game.State().money, wallet + expected.multiple * earned);
+    EXPECT_NE(game.State().phase, Phase::Result);
+    EXPECT_EQ(game.State().errors, 0);
+    EXPECT_EQ(RewardEvents("nimbo"), expected.events);
+    EXPECT_EQ(RewardEvents("appmetrica"), expected.events);
+    EXPECT_EQ(Prefs::GetInt("RewardShowed"), expected.tickets == 0 ? 1 : 0);
+    EXPECT_EQ(Prefs::GetInt(TicketInApp::PrefsKey), std::max(0, expected.tickets - 1));
+}
+
+const WinCase kWinCases[] = {
+    {"Watched",
+     "{}",
+     0,
+     false,
+     3,
+     {"ad_reward_try_show", "ad_reward_show", "ad_reward_ilrd", "ad_reward_full", "ad_reward_close"}},
+    {"Skipped", "{}", 0, true, 1, {"ad_reward_try_show", "ad_reward_show", "ad_reward_ilrd", "ad_reward_close"}},
+    {"Failed", R"({"failures": {"ad_display": "Error"}})", 0, false, 1, {"ad_reward_try_show", "ad_reward_show_error"}},
+    {"TicketWithoutFill", R"({"failures": {"ad_load": "NoFill"}})", 2, false, 3, {"use_ticket"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rewards, WinScreenReward, testing::ValuesIn(kWinCases),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(Rewards, WithoutFillTheVideoButtonIsDeadAndTheGameGoesOn) {
+    Driver game;
+    Launch(game, 0, R"({"failures": {"ad_load": "NoFill"}})");
+    WinFirstLevel(game);
+    const int total = game.State().money + EndLevelUI::AddedMoney;
+
+    EXPECT_FALSE(Scenes::Find("TripleButton")->Get<Button>()->IsInteractable());
+    game.Tap("NextButton");
+    game.Wait(3);
+    EXPECT_EQ(game.State().money, total);
+    EXPECT_EQ(game.State().errors, 0);
+}
+
+TEST(Rewards, AVideoThatOutlastsTheWinScreenStillPays) {
+    Driver game;
+    Launch(game, 0);
+    WinFirstLevel(game);
+    const int total = game.State().money + 3 * EndLevelUI::AddedMoney;
+
+    game.Tap("TripleButton");
+    Scenes::Reload();
+    game.Wait(2 * kWholeVideo);
+    EXPECT_EQ(game.State().money, total);
+    EXPECT_EQ(game.State().errors, 0);
+}
+
+TEST(Rewards, TicketsPayBeforeVideosAlsoWithoutAppMetrica) {
+    Driver game;
+    CorvunaSDK::Settings::Instance()->AnalyticsSettings().SetAppMetricaEnabled(false);
+    Launch(game, 2);
+
+    std::vector<bool> paidByTicket;
+    for (int request = 0; request < 3; ++request) {
+        RewardController::ShowReward("p", [&](bool byTicket) { paidByTicket.push_back(byTicket); });
+    }
+    EXPECT_THAT(paidByTicket, ElementsAre(true, true));
+    game.Wait(kWholeVideo);
+    EXPECT_THAT(paidByTicket, ElementsAre(true, true, false));
+    EXPECT_EQ(ReadJournal("nimbo", "use_ticket").size(), 2);
+    EXPECT_EQ(game.State().errors, 0);
+}
+
+TEST(Rewards, TheTicketWidgetsFollowTheCount) {
+    const Stage stage;
+    Stage::Spawn(R"({"base": "ui/canvas", "children": {
+        "Offer": {"base": "ui/button_purple"},
+        "Tickets": {"base": "ui/label", "components": {"TicketHider": {}, "TicketCountText": {}}}}})");
+    const auto icon = Scenes::Find("Icon")->Get<Image>();
+    const auto tickets = Scenes::Find("Tickets", Inactive::Include);
+    EXPECT_FALSE(tickets->IsActiveSelf());
+
+    TicketInApp::AddTickets(2);
+    TicketInApp::ConsumeTicket();
+    EXPECT_TRUE(tickets->IsActiveSelf());
+    EXPECT_EQ(tickets->Get<Label>()->Text(), "1");
+    EXPECT_EQ(icon->GetSprite(), Assets::Load<Sprite>("sprites/ticket.svg"));
+
+    TicketInApp::ConsumeTicket();
+    TicketInApp::ConsumeTicket();
+    EXPECT_EQ(TicketInApp::TicketsCount(), 0);
+    EXPECT_FALSE(tickets->IsActiveSelf());
+    EXPECT_EQ(icon->GetSprite(), Assets::Load<Sprite>("sprites/icon_video.svg"));
+}
+
+} // namespace
+} // namespace Game
