@@ -2,6 +2,8 @@
 
 #include "economy/energy/energy_controller.h"
 #include "economy/energy/energy_widgets.h"
+#include "economy/gifts/gift_settings.h"
+#include "economy/gifts/gift_ui.h"
 #include "economy/rewards/button_reward_checker.h"
 #include "economy/rewards/reward_controller.h"
 #include "economy/rewards/ticket_in_app.h"
@@ -17,6 +19,8 @@ namespace Game {
 void RegisterEconomy() {
     Types::Add<AddEnergyTextUI, EnergyBarUI, EnergyReward, EnergySettingsWrapper, EnergyTextUI, EnergyTimeTextUI,
                OutOfEnergy>();
+
+    Types::Add<GiftMoneyText, GiftSettingsWrapper, GiftUI>();
 
     Types::Add<ButtonRewardChecker, Util::RewardController, SDK::VornCvunaHelper>();
     Types::Add<RewardIcons, TicketAnimTarget, TicketCountText, TicketHider, TicketRewardIcon>();

@@ -10,6 +10,11 @@ void BlockInteractable::RemoveBlock() {
     if (_blockCount > 0 && --_blockCount == 0) BlockEvent(false);
 }
 
+Tween BlockDuring(Tween tween) {
+    BlockInteractable::AddBlock();
+    return tween.Finally(BlockInteractable::RemoveBlock);
+}
+
 void BlockDisabler::Describe(Table<BlockDisabler> table) {
     table.Field<&BlockDisabler::components>("components");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/tween.h"
 #include "foundation/prelude.h"
 
 namespace Game {
@@ -32,6 +33,9 @@ public:
     UiBlock(const UiBlock&) = delete;
     UiBlock& operator=(const UiBlock&) = delete;
 };
+
+/// Holds one block until `tween` ends, however it ends.
+Tween BlockDuring(Tween tween);
 
 /// Keeps components switched off while the input is blocked.
 class BlockDisabler : public Component {
