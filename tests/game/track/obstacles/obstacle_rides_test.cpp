@@ -35,7 +35,7 @@ struct Ride {
     const Workshop::Picture* vehicle = &kCart;
     float gap = 0;      ///< In the road, from the obstacle on.
     float drop = 0;     ///< Of the road beyond the gap.
-    float waiting = 0;  ///< Seconds before the start.
+    float waiting = 0;  ///< Seconds between the start and setting off.
     float coasting = 4; ///< How far before the obstacle the vehicle is left to itself.
     bool brakes = false;
     Vec3 place{0};
@@ -144,8 +144,9 @@ TEST_P(ObstacleRide, EndsAsItShould) {
     Workshop shop(*ride.vehicle);
     shop.Open();
     Build(ride);
-    shop.Wait(0.1f + ride.waiting);
+    shop.Wait(1); // time in the workshop must not move an obstacle's cycle on
     GameManager::Instance->UI_Start();
+    shop.Wait(0.1f + ride.waiting);
     shop.Press();
     EXPECT_EQ(EnumName(Watch(shop, ride)), EnumName(ride.outcome));
     EXPECT_EQ(shop.State().errors, 0);
