@@ -37,9 +37,8 @@ void MenuController::ChangePage(int page, std::function<void()> onEnd) {
     if (BlockInteractable::Blocked()) return;
     if (page != mapPage) Selector::Instance->Close();
 
-    Paging::ScrollTo(this, scrollRect, Paging::PositionOf(page, pageCount), animTime)
-        .WithEase(animEase)
-        .OnComplete(std::move(onEnd));
+    Tween scroll = Paging::ScrollTo(this, scrollRect, Paging::PositionOf(page, pageCount), animTime).WithEase(animEase);
+    if (onEnd) scroll.OnComplete(std::move(onEnd));
     Paging::SlideTo(this, selector, SelectorX(page), animTime).WithEase(animEase);
     ChangePageEvent(page);
     if (hideHeader.at(page) != _hidedHeader) SlideHeader(hideHeader[page]);
