@@ -24,6 +24,7 @@ void Camera::Describe(Table<Camera> table) {
     table.Field<&Camera::background>("background");
     table.Field<&Camera::cullingMask>("cullingMask");
     table.Field<&Camera::shadowCasters>("shadowCasters");
+    table.Field<&Camera::shadowlessParents>("shadowlessParents");
     table.Field<&Camera::sortingOrder>("sortingOrder");
 }
 

@@ -52,6 +52,8 @@ public:
     LayerMask cullingMask;
     /// Small things on these layers cast contact shadows on everything else.
     LayerMask shadowCasters{0};
+    /// What hangs below an object on these layers, such as a model on a canvas, casts none.
+    LayerMask shadowlessParents{0};
     /// Cameras and overlay canvases are drawn in one rising order. Cameras with a target texture come first.
     int sortingOrder = -1000;
     Shared<RenderTexture> targetTexture;

@@ -50,7 +50,7 @@ void MeshRenderer::Submit(DrawList& list) {
     const Bounds bounds = WorldBounds();
     const bool small = list.Shadows().IsCaster(Owner().Layer(), bounds);
     if (small && castShadow && !GetMaterial()->GetShader()->IsTransparent()) {
-        list.Shadows().AddCaster(shown->GetBounds(), world);
+        list.Shadows().AddCaster(shown->GetBounds(), Owner());
     }
 
     DrawState state{.mesh = shown,

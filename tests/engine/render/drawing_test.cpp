@@ -194,6 +194,10 @@ TEST_F(Drawing, ASmallThingShadowsTheGroundBelowItAndLessFromHigherUp) {
     EXPECT_GT(shadeFrom(1.5f), 0.25f);
     EXPECT_THAT(shadeFrom(7), testing::AllOf(testing::Gt(0.03f), testing::Lt(0.2f)));
     EXPECT_EQ(shadeFrom(-4), 0);
+
+    camera->shadowlessParents = {1u << LayerIndex("UI")};
+    box->SetParent(Spawn(R"({"layer": "UI", "children": {"Cell": {"layer": "Default"}}})")->Find("Cell"));
+    EXPECT_EQ(shadeFrom(1.5f), 0);
 }
 
 TEST_F(Drawing, ACameraCanDrawIntoATextureThatALayerShows) {

@@ -26,10 +26,16 @@ Vec2 Ground(Vec3 point) {
     return {point.x, point.z};
 }
 
+bool HangsBelow(const SceneObject& object, LayerMask layers) {
+    const Ref<SceneObject> parent = object.Parent();
+    return parent && (layers.Contains(parent->Layer()) || HangsBelow(*parent, layers));
+}
+
 } // namespace
 
 void ContactShadows::Begin(const Camera& camera) {
     _casters = Device::Get().CanDrawHalfFloats() ? camera.shadowCasters : LayerMask{0};
+    _shadowlessParents = camera.shadowlessParents;
     _blobs.clear();
     _eye = camera.Owner().Position();
     // Moving in whole pixels keeps the blobs from shimmering.
@@ -48,7 +54,8 @@ bool ContactShadows::Reaches(const Bounds& world) const {
     return _casters.bits != 0 && std::max(gap.x, gap.y) < kMapWidth / 2;
 }
 
-void ContactShadows::AddCaster(const Bounds& local, const Mat4& world) {
+void ContactShadows::AddCaster(const Bounds& local, const SceneObject& object) {
+    const Mat4& world = object.LocalToWorld();
     // The extents of the ellipsoid inside the box, which do not pulse while a wheel turns.
     const Vec3 half = local.Extents();
     const Vec3 x = world[0] * half.x, y = world[1] * half.y, z = world[2] * half.z;
@@ -56,7 +63,7 @@ void ContactShadows::AddCaster(const Bounds& local, const Mat4& world) {
     const Vec3 centre = Vec3(world * Vec4(local.Center(), 1)) - _centre;
     const float underside = centre.y - extents.y;
     const float strength = Clamp01((kMapWidth / 2 - kWidestCaster / 2 - glm::length(Ground(centre))) / kEdgeFade);
-    if (strength == 0 || std::abs(underside) > kHeightRange) return;
+    if (strength == 0 || std::abs(underside) > kHeightRange || HangsBelow(object, _shadowlessParents)) return;
 
     const Vec2 softness = kLeastSoftness + Ground(extents) * kSoftnessPerRadius;
     const Vec2 radii = Ground(extents) + softness;

@@ -17,13 +17,13 @@ public:
     /// Whether a thing is of the kind that casts shadows; the other kind receives them.
     bool IsCaster(int layer, const Bounds& world) const;
     bool Reaches(const Bounds& world) const;
-    void AddCaster(const Bounds& local, const Mat4& world);
+    void AddCaster(const Bounds& local, const SceneObject& object);
 
     /// Draws the map, which changes the device's target, and publishes it to the shaders.
     void Draw();
 
 private:
-    LayerMask _casters{0};
+    LayerMask _casters{0}, _shadowlessParents{0};
     Vec3 _eye;
     Vec3 _centre;
     std::vector<Instance> _blobs;
