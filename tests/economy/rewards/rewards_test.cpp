@@ -11,6 +11,7 @@
 #include "engine/ui/screen_query.h"
 #include "platform/prefs.h"
 #include "screens/result/end_level_ui.h"
+#include "screens/wallets/money_ui.h"
 #include "sdk/core/settings/settings.h"
 #include "support/driver.h"
 #include "support/journal.h"
@@ -49,6 +50,11 @@ void WinFirstLevel(Driver& game) {
     game.Until("NextButton");
 }
 
+/// The wallet once the level just won has been paid `multiple` times.
+int WalletWhenPaid(int multiple) {
+    return MoneyUI::Money() + Prefs::GetInt(MoneyUI::kPendingKey) + (multiple - 1) * EndLevelUI::AddedMoney;
+}
+
 /// The names of the events about the win screen's reward that a provider was sent.
 Lines RewardEvents(const std::string& provider) {
     Lines events;
@@ -75,20 +81,21 @@ TEST_P(WinScreenReward, PaysOnceAndLeavesItsJournal) {
     Driver game;
     Launch(game, expected.tickets, expected.services);
     WinFirstLevel(game);
-    const int wallet = game.State().money, earned = EndLevelUI::AddedMoney;
-    ASSERT_GT(earned, 0);
+    const int total = WalletWhenPaid(expected.multiple);
+    ASSERT_GT(EndLevelUI::AddedMoney, 0);
 
     const Vec2 next = *ScreenQuery::PressPoint(*Scenes::Find("NextButton"));
     game.Tap("TripleButton");
     if (expected.closesEarly) {
-        game.Wait(1);
+        game.Wait(0.5f);
         game.Tap(fmt::format("at:{},{}", next.x, next.y));
-        EXPECT_EQ(game.State().money, wallet) << "the press went through the video";
+        game.Wait(1);
+        EXPECT_EQ(game.State().phase, Phase::Result) << "the press went through the video";
         game.Tap("AdCloseButton");
     }
     game.Wait(2 * kWholeVideo);
 
-    EXPECT_EQ(game.State().money, wallet + expected.multiple * earned);
+    EXPECT_EQ(game.State().money, total);
     EXPECT_NE(game.State().phase, Phase::Result);
     EXPECT_EQ(game.State().errors, 0);
     EXPECT_EQ(RewardEvents("nimbo"), expected.events);
@@ -116,7 +123,7 @@ TEST(Rewards, WithoutFillTheVideoButtonIsDeadAndTheGameGoesOn) {
     Driver game;
     Launch(game, 0, R"({"failures": {"ad_load": "NoFill"}})");
     WinFirstLevel(game);
-    const int total = game.State().money + EndLevelUI::AddedMoney;
+    const int total = WalletWhenPaid(1);
 
     EXPECT_FALSE(Scenes::Find("TripleButton")->Get<Button>()->IsInteractable());
     game.Tap("NextButton");
@@ -129,7 +136,7 @@ TEST(Rewards, AVideoThatOutlastsTheWinScreenStillPays) {
     Driver game;
     Launch(game, 0);
     WinFirstLevel(game);
-    const int total = game.State().money + 3 * EndLevelUI::AddedMoney;
+    const int total = WalletWhenPaid(3);
 
     game.Tap("TripleButton");
     Scenes::Reload();

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/rect_transform.h"
 #include "platform/prefs.h"
 #include "screens/hud/banner_hider.h"
 #include "sdk/ads/ads_run.h"
@@ -134,7 +135,8 @@ TEST(AdBanner, OpensOnceLoadedAndMakesWayForVideosAndLocksUntilItIsHidden) {
     EXPECT_THAT(sdk.Heard, IsEmpty());
     EXPECT_FALSE(sdk.Sees("AdBanner"));
     sdk.Wait(0.5f);
-    EXPECT_TRUE(sdk.Sees("AdBanner"));
+    ASSERT_TRUE(sdk.Sees("AdBanner"));
+    EXPECT_NEAR(Engine::Scenes::Find("AdBanner")->Get<Engine::RectTransform>()->ScreenRect().min.y, 0, 0.5f);
 
     Ads::ShowRewardVideo("p");
     sdk.Wait(1);
