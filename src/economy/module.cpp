@@ -4,6 +4,8 @@
 #include "economy/energy/energy_widgets.h"
 #include "economy/gifts/gift_settings.h"
 #include "economy/gifts/gift_ui.h"
+#include "economy/prompts/rate_us.h"
+#include "economy/prompts/remote_checker.h"
 #include "economy/rewards/button_reward_checker.h"
 #include "economy/rewards/reward_controller.h"
 #include "economy/rewards/ticket_in_app.h"
@@ -25,6 +27,7 @@ void RegisterEconomy() {
     Types::Add<ButtonRewardChecker, Util::RewardController, SDK::VornCvunaHelper>();
     Types::Add<RewardIcons, TicketAnimTarget, TicketCountText, TicketHider, TicketRewardIcon>();
 
+    Types::Add<RateUs, RemoteChecker>();
     Types::Add<ClickSound, SoundButton, SoundManager, VibroButton>();
 
     Startup::Add(StartupPhase::BeforeFirstScene, TicketInApp::Load);

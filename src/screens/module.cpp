@@ -26,6 +26,9 @@
 #include "screens/popups/block_interactable.h"
 #include "screens/popups/ui_manger.h"
 #include "screens/result/end_level_ui.h"
+#include "screens/tutorial/lessons.h"
+#include "screens/tutorial/reactions.h"
+#include "screens/tutorial/tutor_point.h"
 #include "screens/tutorial/tutorial_hand.h"
 #include "screens/wallets/floating_money.h"
 #include "screens/wallets/gem_ui.h"
@@ -50,6 +53,8 @@ void RegisterScreens() {
     FrameLoop::Append(FramePhase::LateUpdate, "popup queue", UIManger::DropOrphans);
 
     Types::Add<TutorialHand>();
+
+    Types::Add<ArrowController, BlockAllParts, CantMergeMessage, MaxLevelMessage, MergeTutor, MoveGridPartTutor, MovePartTutor, TutorPoint>();
 
     Types::Add<EarnedMoneyUI, EndLevelUI>();
     Types::Add<FloatingMoney, GemUI, MoneyUI>();

@@ -5,11 +5,12 @@
 #include "engine/core/startup.h"
 #include "platform/services/local/ads/ad_placeholder.h"
 #include "platform/services/local/outside_world.h"
+#include "platform/services/local/screens/review_dialog.h"
 
 namespace Platform {
 
 void RegisterServices() {
-    Engine::Types::Add<Services::AdPlaceholder>();
+    Engine::Types::Add<Services::AdPlaceholder, Services::ReviewDialog>();
 
     Engine::Startup::Add(Engine::StartupPhase::Earliest, Services::OutsideWorld::Load);
     // First in the frame, so that whatever is asked during a frame is answered in a later one.

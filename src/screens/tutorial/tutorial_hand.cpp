@@ -32,6 +32,7 @@ void TutorialHand::Describe(Table<TutorialHand> table) {
 
 void TutorialHand::Show(Ref<SceneObject> target, bool animateClick) {
     if (!target) return;
+    _gesture = {target, {}};
     _target = target;
     ShowAnimate([this, animateClick] {
         if (animateClick) Run(&TutorialHand::Pulse, {});
@@ -39,9 +40,15 @@ void TutorialHand::Show(Ref<SceneObject> target, bool animateClick) {
 }
 
 void TutorialHand::ShowMove(Ref<SceneObject> target, Ref<SceneObject> targetTwo) {
+    _gesture = {target, targetTwo};
     _target = target;
     const Action again = [this, target, targetTwo] { ShowMove(target, targetTwo); };
     ShowAnimate([this, target, targetTwo, again] { Move(target, targetTwo, [this, again] { HideAnimate(again); }); });
+}
+
+void TutorialHand::Hide() {
+    _gesture = {};
+    HideAnimate({});
 }
 
 void TutorialHand::ShowAnimate(Action nextDo) {

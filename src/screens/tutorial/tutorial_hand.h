@@ -18,7 +18,13 @@ public:
     void Show(Ref<SceneObject> target, bool animateClick);
     /// Appears at one, glides to the other and vanishes, over and over.
     void ShowMove(Ref<SceneObject> target, Ref<SceneObject> targetTwo);
-    void Hide() { HideAnimate({}); }
+    void Hide();
+
+    /// What the hand is asking for: a tap on `from`, a drag from there when `to` is set, or, with neither, nothing.
+    struct Gesture {
+        Ref<SceneObject> from, to;
+    };
+    const Gesture& Shown() const { return _gesture; }
 
     // The single animations. `nextDo` may be empty.
     void ShowAnimate(Action nextDo);
@@ -45,6 +51,7 @@ private:
     Vec2 minMaxAnimateClick{0.85f, 1}; ///< The scales between which it throbs.
     float animateClickSpeed = 6;       ///< Radians a second.
 
+    Gesture _gesture;
     Ref<SceneObject> _target, _targetTwo;
     UpdateCycle _currentUpdate = nullptr;
     Action _nextDo;

@@ -1,6 +1,9 @@
 #include "support/autoplay/interruptions.h"
 
+#include "engine/render/camera.h"
 #include "screens/popups/block_interactable.h"
+#include "screens/tutorial/tutorial_hand.h"
+#include "support/targets.h"
 
 namespace Testing {
 namespace {
@@ -23,6 +26,21 @@ void DismissInterruptions(Driver& game) {
         game.Wait(kPause);
     }
     throw DriverError("a window will not close");
+}
+
+void FollowTheHand(Driver& game) {
+    constexpr int kMostGestures = 12;
+    constexpr int kFramesToNextStep = 3;
+    const auto pointAt = [](const Engine::SceneObject& object) {
+        return Targets::At(Engine::Camera::Main()->WorldToScreenPoint(object.Position()));
+    };
+    for (int gestures = 0; gestures < kMostGestures; ++gestures) {
+        DismissInterruptions(game);
+        game.Step(kFramesToNextStep);
+        const auto [from, to] = Game::TutorialHand::Instance->Shown();
+        if (!from || from->Name() == "StartButton") return;
+        to ? game.Drag(pointAt(*from), pointAt(*to)) : game.Tap(from->Name());
+    }
 }
 
 } // namespace Testing

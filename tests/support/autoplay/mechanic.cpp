@@ -53,6 +53,7 @@ std::string NameOf(Ref<Part> part) {
 }
 
 void Mechanic::Build(const std::vector<std::string>& picture) {
+    FollowTheHand(_game);
     const LevelThings::Level& level = *GameManager::CurrentLevel;
     _slots.clear();
     int y = level.MinMaxYZone().y;
@@ -67,6 +68,7 @@ void Mechanic::Build(const std::vector<std::string>& picture) {
 }
 
 void Mechanic::BuildStarter() {
+    FollowTheHand(_game);
     _slots.clear();
     for (const GridMap::Entry& entry : Grid::Parts().Entries()) {
         if (!entry.part->type) _slots.push_back({entry.cell, NameOf(entry.part)});

@@ -18,6 +18,7 @@ const Scenario::Table<std::vector<std::string_view>>& Requests() {
     static const Scenario::Table<std::vector<std::string_view>> requests{
         {"firebase", {"UnavailableDisabled", "UnavailableUpdating", "UnavailableOther"}},
         {"remote_config", {"Throttled", "Error", "Invalid", "Pending", "Incomplete"}},
+        {"review", {"Error"}},
         {"facebook", {"Error"}},
         {"conversion", {"Error"}},
         {"ad_sdk", {"Error"}},
