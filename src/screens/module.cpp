@@ -54,7 +54,8 @@ void RegisterScreens() {
 
     Types::Add<TutorialHand>();
 
-    Types::Add<ArrowController, BlockAllParts, CantMergeMessage, MaxLevelMessage, MergeTutor, MoveGridPartTutor, MovePartTutor, TutorPoint>();
+    Types::Add<ArrowController, BlockAllParts, CantMergeMessage, MaxLevelMessage, MergeTutor, MoveGridPartTutor,
+               MovePartTutor, TutorPoint>();
 
     Types::Add<EarnedMoneyUI, EndLevelUI>();
     Types::Add<FloatingMoney, GemUI, MoneyUI>();

@@ -19,7 +19,8 @@ TEST(FirstLevels, ANewPlayerIsTaughtAndWinsThreeLevels) {
         EXPECT_EQ(level.ride.stars, 3) << level.name;
         EXPECT_EQ(level.attempts, 1) << level.name;
     }
-    for (const char* lesson : {"BuyTwin", "Merge", "Move"}) EXPECT_EQ(Prefs::GetInt(std::string("TutorPoint:") + lesson), 1) << lesson;
+    for (const char* lesson : {"BuyTwin", "Merge", "Move"})
+        EXPECT_EQ(Prefs::GetInt(std::string("TutorPoint:") + lesson), 1) << lesson;
     EXPECT_EQ(game.State().errors, 0);
 }
 

@@ -59,8 +59,14 @@ TEST(RideFlow, EveryLossComesBackToTheSameVehicle) {
     BuildReference(game);
     const auto built = Vehicle();
     const std::pair<const char*, std::function<void()>> losses[] = {
-        {"crash", [] { PlayerPart::Instance->MainBody()->SetVelocity({0, -600, 0}); }},
-        {"fall", [] { Grid::Parts().Find({0, 0})->Owner().Parent()->Parent()->SetPosition({0, -40, 0}); }},
+        {"crash",
+         [] {
+             PlayerPart::Instance->MainBody()->SetVelocity({0, -600, 0});
+         }},
+        {"fall",
+         [] {
+             Grid::Parts().Find({0, 0})->Owner().Parent()->Parent()->SetPosition({0, -40, 0});
+         }},
         {"timeout", [&game] { game.Tap("RestartButton"); }},
         {"stuck", [] {}},
     };
@@ -157,7 +163,7 @@ TEST(RideFlow, RepeatedLossesBringMoneyThenAFreeShieldThatLastsUntilTheWin) {
 TEST(RideFlow, ASingleWorldSaveKeepsItsMoneyStarsAndParts) {
     Driver game;
     const std::pair<const char*, int> numbers[] = {
-        {"CorvunaGDPR", 1}, {"Money", 777}, {"MaxLevel", 2}, {"CurrentLevel", 2}, {"LevelFinish0", 3},
+        {"CorvunaGDPR", 1},  {"Money", 777},    {"MaxLevel", 2},        {"CurrentLevel", 2},    {"LevelFinish0", 3},
         {"LevelFinish1", 2}, {"LastStars1", 2}, {"LevelMergeCell3", 2}, {"等级Grid(1, -1)", 1},
     };
     for (const auto& [key, value] : numbers) Prefs::SetInt(key, value);
@@ -195,7 +201,8 @@ TEST(RideFlow, AFullMergeZoneSellsNothingAndARemoteValueRenamesTheStartButton) {
 }
 
 TEST(LevelMoney, HalvesGoToTheEvenNumber) {
-    const std::array<int, 4> cases[] = {{100, 0, 1, 50}, {100, 0, 3, 100}, {100, 1, 3, 50}, {30, 0, 2, 23}, {10, 2, 3, 2}, {100, 3, 2, 0}};
+    const std::array<int, 4> cases[] = {{100, 0, 1, 50}, {100, 0, 3, 100}, {100, 1, 3, 50},
+                                        {30, 0, 2, 23},  {10, 2, 3, 2},    {100, 3, 2, 0}};
     for (const auto& [money, paid, stars, pay] : cases) EXPECT_EQ(EndLevelUI::LevelMoney(money, paid, stars), pay);
 }
 

@@ -47,7 +47,8 @@ void RateUs::CheckOpen() {
     const int level = GameManager::CurrentLevelID;
     const int losses = MoneyReward::LoseCount(level);
     Log::Debug("等级{}ATTEMPT FOR RATE{}", level, losses);
-    if ((level == kLevelAfterLoss && losses == 1) || (level == kLevelUntilAnswered && !MadeChoose())) mainPanel->SetActive(true);
+    if ((level == kLevelAfterLoss && losses == 1) || (level == kLevelUntilAnswered && !MadeChoose()))
+        mainPanel->SetActive(true);
 }
 
 void RateUs::ClickedYes() {

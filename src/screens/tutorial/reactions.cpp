@@ -15,20 +15,34 @@ void ArrowController::Describe(Table<ArrowController> table) {
     table.Method<&ArrowController::Hide>("Hide");
 }
 
-void ArrowController::Show(Ref<SceneObject> otherTarget) { TutorialHand::Instance->Show(otherTarget, animateClick); }
-void ArrowController::Move() { TutorialHand::Instance->ShowMove(target, targetTwo); }
-void ArrowController::Hide() { TutorialHand::Instance->Hide(); }
+void ArrowController::Show(Ref<SceneObject> otherTarget) {
+    TutorialHand::Instance->Show(otherTarget, animateClick);
+}
+void ArrowController::Move() {
+    TutorialHand::Instance->ShowMove(target, targetTwo);
+}
+void ArrowController::Hide() {
+    TutorialHand::Instance->Hide();
+}
 
-void BlockAllParts::Describe(Table<BlockAllParts> table) { table.Method<&BlockAllParts::Block>("Block"); }
-void BlockAllParts::Block(bool block) { Part::SetBlock(block); }
+void BlockAllParts::Describe(Table<BlockAllParts> table) {
+    table.Method<&BlockAllParts::Block>("Block");
+}
+void BlockAllParts::Block(bool block) {
+    Part::SetBlock(block);
+}
 
-void CantMergeMessage::Describe(Table<CantMergeMessage> table) { table.Field<&CantMergeMessage::OnShow>("OnShow"); }
+void CantMergeMessage::Describe(Table<CantMergeMessage> table) {
+    table.Field<&CantMergeMessage::OnShow>("OnShow");
+}
 
 void CantMergeMessage::OnCreate() {
     Part::OnCantMerge.Subscribe(this, [this](const Shared<PartType>&) { OnShow.Invoke(); });
 }
 
-void MaxLevelMessage::Describe(Table<MaxLevelMessage> table) { table.Field<&MaxLevelMessage::OnShow>("OnShow"); }
+void MaxLevelMessage::Describe(Table<MaxLevelMessage> table) {
+    table.Field<&MaxLevelMessage::OnShow>("OnShow");
+}
 
 void MaxLevelMessage::OnCreate() {
     Part::MaxLevelCantMerge.Subscribe(this, [this](const Shared<PartType>&) { OnShow.Invoke(); });
