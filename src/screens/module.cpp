@@ -33,6 +33,9 @@
 #include "screens/wallets/floating_money.h"
 #include "screens/wallets/gem_ui.h"
 #include "screens/wallets/money_ui.h"
+#include "screens/wardrobe/ordered_skins.h"
+#include "screens/wardrobe/skin_camera.h"
+#include "screens/wardrobe/skin_tracker.h"
 
 namespace Game {
 
@@ -48,6 +51,7 @@ void RegisterScreens() {
     Types::Add<ContentOffset, HeaderHeightAuto, SettingsUI>();
     Types::Add<MenuChangePageHandler, MenuController, MenuPageChanger, PageButton, ScrollController>();
     Types::Add<GoToShop, ShopElement, ShopInGame, ShopInMenu>();
+    Types::Add<OrderedSkins, SkinCamera, SkinTracker>();
 
     Types::Add<BlockDisabler, BlockInteractable, MapCanvas>();
     FrameLoop::Append(FramePhase::LateUpdate, "popup queue", UIManger::DropOrphans);

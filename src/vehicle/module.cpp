@@ -21,6 +21,9 @@
 #include "vehicle/surfaces/bridge.h"
 #include "vehicle/surfaces/clay.h"
 #include "vehicle/surfaces/force_field.h"
+#include "vehicle/trails/particle_changer.h"
+#include "vehicle/trails/particle_reward.h"
+#include "vehicle/trails/trail_cell.h"
 #include "vehicle/wheels/rail_controller.h"
 #include "vehicle/wheels/surface_behaviour.h"
 #include "vehicle/wheels/wheel_controller.h"
@@ -35,6 +38,7 @@ void RegisterVehicle() {
     Types::Add<ForceField, Clay, Bridge>();
     Types::Add<MaterialProvider, MaterialChanger, DestroyAudio, HitSound, TurboAudio, BreakReaction>();
     Types::Add<TurboAnimator, WheelAnimator, TrackAnimator, RPMParticleEffect, SplineObjectsRenderer>();
+    Types::Add<ParticlesPack, ParticleChanger, ParticleReward, ParticleChecker, ParticleEquipEvent>();
 
     Scenes::Unloading.SubscribeUnowned([] { Part::SetBlock(false); });
 }

@@ -148,10 +148,9 @@ def cab():
 
 def catalogue():
     yield "cab", cab()
-    for name, skin in SKINS.items():
-        yield name, seated(*skin)
-    head, paws, clothes, scarf = SKINS["fox"]
-    yield "ragdoll_head", head().turn(y=GLANCE)
-    yield "ragdoll_body", torso(clothes, scarf)
-    yield "ragdoll_arm", limb(clothes, paws)
-    yield "ragdoll_leg", limb(NAVY, BARK).scale(1.2, 1, 1.2)
+    for name, (head, paws, clothes, scarf) in SKINS.items():
+        yield name, seated(head, paws, clothes, scarf)
+        yield f"ragdoll/{name}_head", head().turn(y=GLANCE)
+        yield f"ragdoll/{name}_torso", torso(clothes, scarf)
+        yield f"ragdoll/{name}_arm", limb(clothes, paws)
+    yield "ragdoll/leg", limb(NAVY, BARK).scale(1.2, 1, 1.2)
