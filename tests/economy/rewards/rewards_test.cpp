@@ -13,7 +13,8 @@
 #include "screens/result/end_level_ui.h"
 #include "screens/wallets/money_ui.h"
 #include "sdk/core/settings/settings.h"
-#include "support/driver.h"
+#include "support/autoplay/mechanic.h"
+#include "support/autoplay/pilot.h"
 #include "support/journal.h"
 #include "support/stage.h"
 
@@ -38,15 +39,9 @@ void Launch(Driver& game, int tickets, std::string_view services = "{}") {
 }
 
 void WinFirstLevel(Driver& game) {
-    for (const char* button : {"BuyWheel", "BuyWheel", "BuyBoost"}) game.Tap(button);
-    game.Wait(1);
-    game.Drag("merge:0", "cell:-1,-1");
-    game.Drag("merge:1", "cell:1,-1");
-    game.Drag("merge:2", "cell:-2,0");
-    game.Tap("StartButton");
-    game.Press();
-    game.Until("result");
-    game.Release();
+    const Plan plan = Plan::ForCurrentLevel();
+    Mechanic(game).Build(plan.build);
+    Ride(game, {plan.releases});
     game.Until("NextButton");
 }
 
