@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "platform/links.h"
 
 namespace Platform {
 namespace {
@@ -24,11 +26,11 @@ int targetFrameRate = 60;
 bool isFocused = true;
 bool isPaused = false;
 bool quitRequested = false;
-
-bool IsWebLink(std::string_view url) {
-    const bool hasBlankOrControl = std::ranges::any_of(url, [](unsigned char c) { return c <= ' '; });
-    return !hasBlankOrControl && (url.starts_with("http://") || url.starts_with("https://"));
-}
+#ifdef NDEBUG
+bool isDebugBuild = false;
+#else
+bool isDebugBuild = true;
+#endif
 
 } // namespace
 
@@ -37,11 +39,11 @@ std::string_view Device::AppVersion() {
 }
 
 bool Device::IsDebugBuild() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
+    return isDebugBuild;
+}
+
+void Device::SetDebugBuild(bool isDebug) {
+    isDebugBuild = isDebug;
 }
 
 const std::filesystem::path& Device::DataFolder() {
@@ -100,8 +102,9 @@ bool Device::IsQuitRequested() {
 }
 
 bool Device::OpenUrl(std::string_view url) {
-    if (!IsWebLink(url)) {
-        Engine::Log::Error("Refusing to open \"{}\": not an http or https link.", url);
+    const auto page = Links::BundledPage(url);
+    if (!page && !Links::IsWeb(url)) {
+        Engine::Log::Error("Refusing to open \"{}\": not an http or https link, nor a bundled page.", url);
         return false;
     }
 
@@ -110,7 +113,7 @@ bool Device::OpenUrl(std::string_view url) {
     std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
 
     std::string program = "xdg-open";
-    std::string link(url);
+    std::string link = page ? (std::filesystem::absolute(Engine::Paths::Content()) / *page).string() : std::string(url);
     const std::array<char*, 3> arguments{program.data(), link.data(), nullptr};
     pid_t opener = 0;
     if (const int error = posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ)) {

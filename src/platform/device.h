@@ -19,6 +19,8 @@ class Device {
 public:
     static std::string_view AppVersion();
     static bool IsDebugBuild();
+    /// Lets tests and tools see either kind of build. Call it before the first scene.
+    static void SetDebugBuild(bool isDebug);
 
     /// Holds the save, `services.json` and the services' journals. Empty until the application has started.
     static const std::filesystem::path& DataFolder();
@@ -49,8 +51,8 @@ public:
     /// Raised once, while the scene still stands and before the last save.
     static inline Engine::Event<> Quitting;
 
-    /// Hands an http or https link to the user's browser; no shell is involved. Logs and returns false when the link
-    /// is of any other kind or the system's opener cannot be started.
+    /// Hands a web link or a bundled page to the user's browser; no shell is involved. Logs and returns false when the
+    /// link is of any other kind or the system's opener cannot be started.
     static bool OpenUrl(std::string_view url);
 };
 

@@ -6,6 +6,11 @@
 #include "sdk/ads/applovin/applovin_installer.h"
 #include "sdk/analytics/analytics_module.h"
 #include "sdk/analytics/providers/provider_installers.h"
+#include "sdk/consent/corvuna_privacy_policy.h"
+#include "sdk/consent/form/admob_consent_manager.h"
+#include "sdk/consent/privacy/privacy_policy_service.h"
+#include "sdk/consent/privacy/privacy_window.h"
+#include "sdk/consent/web/in_app_web_presenter.h"
 #include "sdk/core/corvuna.h"
 #include "sdk/core/settings/settings.h"
 #include "sdk/remote_config/remote_config_defaults.h"
@@ -18,11 +23,16 @@ void RegisterSdk() {
     namespace Startup = Engine::Startup;
 
     Engine::Types::Add<Corvuna, Settings, RemoteConfigDefaults>();
+    Engine::Types::Add<PrivacyPolicyController, PrivacyWindowView>();
 
+    Startup::Add(BeforeFirstScene, AdMobConsentManager::Configure);
+    Startup::Add(BeforeFirstScene, CorvunaPrivacyPolicy::Setup);
     Startup::Add(BeforeFirstScene, ConfigureAnalyticsModule);
     Startup::Add(BeforeFirstScene, RemoteConfigService::BeforeSceneLoaded);
 
     // These run after the entry object's creation and before its first run.
+    Startup::Add(AfterFirstScene, ConfigurePrivacyPolicyModule);
+    Startup::Add(AfterFirstScene, InAppWebPresenter::ConfigureModule);
     Startup::Add(AfterFirstScene, ConfigureAnalyticsProviders);
     Startup::Add(AfterFirstScene, ConfigureAdvertisingModule);
     Startup::Add(AfterFirstScene, ConfigureAppLovinAdvertising);

@@ -20,6 +20,7 @@ public:
     const std::string& Text() const { return text; }
     /// UTF-8. Setting the same text again costs nothing.
     void SetText(std::string value);
+    float FontSize() const { return fontSize; }
     void SetFontSize(float size);
 
     /// The lines as they are shown now.

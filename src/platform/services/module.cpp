@@ -6,11 +6,14 @@
 #include "platform/services/local/ads/ad_placeholder.h"
 #include "platform/services/local/outside_world.h"
 #include "platform/services/local/screens/review_dialog.h"
+#include "platform/services/local/screens/consent_dialog.h"
+#include "platform/services/local/screens/page_viewer.h"
 
 namespace Platform {
 
 void RegisterServices() {
     Engine::Types::Add<Services::AdPlaceholder, Services::ReviewDialog>();
+    Engine::Types::Add<Services::ConsentDialog, Services::PageViewer>();
 
     Engine::Startup::Add(Engine::StartupPhase::Earliest, Services::OutsideWorld::Load);
     // First in the frame, so that whatever is asked during a frame is answered in a later one.

@@ -7,6 +7,9 @@
 
 namespace CorvunaSDK {
 
+class Configuration;
+struct PrivacyPolicyTexts;
+
 /// Preference keys; 1 means accepted.
 namespace PrivacyPolicyConstants {
 inline constexpr std::string_view GdprKey = "CorvunaGDPR";
@@ -33,6 +36,9 @@ public:
     virtual void OpenTermsOfUseLink() = 0;
     virtual void AcceptTcfPrivacyPolicy() = 0;
 };
+
+/// Gives the window another wording; it wins over the one in the settings. Call it before the window is shown.
+void SetPrivacyPolicyTexts(Configuration& configuration, const PrivacyPolicyTexts& texts);
 
 /// A start-up hook for after the first scene.
 void ConfigurePrivacyPolicyModule();

@@ -1,6 +1,7 @@
 #include "sdk/core/settings/privacy_settings.h"
 
 #include "engine/scene/scene_object.h"
+#include "sdk/core/corvuna.h"
 
 namespace CorvunaSDK {
 
@@ -13,6 +14,12 @@ void PrivacyPolicySettings::Describe(Table<PrivacyPolicySettings> table) {
     table.Field<&PrivacyPolicySettings::_androidPrivacyPolicyLink>("_androidPrivacyPolicyLink");
     table.Field<&PrivacyPolicySettings::_androidTermsLink>("_androidTermsLink");
     table.Field<&PrivacyPolicySettings::_useAdMobConsentForn>("_useAdMobConsentForn");
+    table.Field<&PrivacyPolicySettings::_privacyPolicyTexts>("PrivacyPolicyTexts");
+}
+
+void PrivacyPolicySettings::SetPrivacyPolicyTexts(std::optional<PrivacyPolicyTexts> texts) {
+    if (!texts) return Corvuna::Logger().LogError("Texts overrides object is null!");
+    _privacyPolicyTexts = std::move(texts);
 }
 
 void AdMobSettings::Describe(Table<AdMobSettings> table) {

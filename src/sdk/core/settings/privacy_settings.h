@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "sdk/core/settings/privacy_policy_texts.h"
 #include "sdk/core/settings/settings_block.h"
 
 namespace Engine {
@@ -17,6 +20,11 @@ public:
     const std::string& PrivacyPolicyLink() const { return _androidPrivacyPolicyLink; }
     const std::string& TermsLink() const { return _androidTermsLink; }
 
+    /// The game's own wording of the window, if it has one.
+    const std::optional<PrivacyPolicyTexts>& Texts() const { return _privacyPolicyTexts; }
+    /// Refuses none, with an error line.
+    void SetPrivacyPolicyTexts(std::optional<PrivacyPolicyTexts> texts);
+
     /// Whether the consent form is shown where the law asks for one.
     bool UseAdMobConsentForm() const { return _useAdMobConsentForn; }
     void SetUseAdMobConsentForm(bool value) {
@@ -29,6 +37,7 @@ private:
     Engine::Ref<Engine::SceneObject> _window;
     std::string _iosPrivacyPolicyLink, _iosTermsLink, _androidPrivacyPolicyLink, _androidTermsLink;
     bool _useAdMobConsentForn = false;
+    std::optional<PrivacyPolicyTexts> _privacyPolicyTexts;
 };
 
 /// The application's ids with the service behind the consent form.
