@@ -6,6 +6,7 @@
 #include "sdk/ads/applovin/applovin_installer.h"
 #include "sdk/analytics/analytics_module.h"
 #include "sdk/analytics/providers/provider_installers.h"
+#include "sdk/anr/mono_anr_checker.h"
 #include "sdk/consent/corvuna_privacy_policy.h"
 #include "sdk/consent/form/admob_consent_manager.h"
 #include "sdk/consent/privacy/privacy_policy_service.h"
@@ -13,6 +14,7 @@
 #include "sdk/consent/web/in_app_web_presenter.h"
 #include "sdk/core/corvuna.h"
 #include "sdk/core/settings/settings.h"
+#include "sdk/debug/module.h"
 #include "sdk/remote_config/remote_config_defaults.h"
 #include "sdk/remote_config/remote_config_service.h"
 
@@ -24,6 +26,8 @@ void RegisterSdk() {
 
     Engine::Types::Add<Corvuna, Settings, RemoteConfigDefaults>();
     Engine::Types::Add<PrivacyPolicyController, PrivacyWindowView>();
+    Engine::Types::Add<Anr::CheckerSettingsSO, Anr::MonoAnrChecker>();
+    RegisterDebugTools();
 
     Startup::Add(BeforeFirstScene, AdMobConsentManager::Configure);
     Startup::Add(BeforeFirstScene, CorvunaPrivacyPolicy::Setup);

@@ -49,7 +49,10 @@ private:
         if (!favourites.empty() && _random.Value() < kAimedShare) {
             return Targets::At(favourites[_random.Range(0, static_cast<int>(favourites.size()))]);
         }
-        return Targets::At(Vec2{_random.Value(), _random.Value()} * Vec2(Screen::Size()));
+        const Vec2 point = Vec2{_random.Value(), _random.Value()} * Vec2(Screen::Size());
+        // The testers' tools can wipe the save and crash on purpose.
+        const Ref<SceneObject> hit = ScreenQuery::HitTest(point);
+        return hit && hit->Tag() == "Debug" ? Pick(favourites) : Targets::At(point);
     }
 
     Driver& _game;

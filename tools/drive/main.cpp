@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "commands.h"
+#include "platform/device.h"
 #include "support/driver.h"
 
 namespace {
@@ -16,6 +17,7 @@ Usage: drive [options] < script
   --clock TIME       the local time at the start (2027-01-05T10:00:00)
   --size WxH         the screen's size (540x960)
   --scene NAME       start in this scene and not in the first one
+  --debug            behave as a debug build, with the testers' tools
   --draw             draw every frame, and not only for shot
 
 {}
@@ -38,6 +40,8 @@ int Run(App::CommandLine line) {
             options.size = line.SizeValue();
         } else if (line.Is("--scene")) {
             options.scene = line.Value();
+        } else if (line.Is("--debug")) {
+            Platform::Device::SetDebugBuild(true);
         } else if (line.Is("--draw")) {
             options.draw = true;
         } else {

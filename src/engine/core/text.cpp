@@ -15,6 +15,10 @@ std::string Replaced(std::string text, std::string_view mark, std::string_view v
     return text;
 }
 
+bool StartsCharacter(unsigned char byte) {
+    return (byte & 0b1100'0000) != 0b1000'0000;
+}
+
 } // namespace
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -36,6 +40,17 @@ std::string FormatSpan(std::string_view format, std::int64_t seconds) {
     std::string text = Replaced(std::string(format), "hh", fmt::format("{:02}", span.hours().count()));
     text = Replaced(std::move(text), "mm", fmt::format("{:02}", span.minutes().count()));
     return Replaced(std::move(text), "ss", fmt::format("{:02}", span.seconds().count()));
+}
+
+std::size_t CountCharacters(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, StartsCharacter));
+}
+
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    for (std::size_t end = 0; end < text.size(); ++end) {
+        if (StartsCharacter(text[end]) && count-- == 0) return text.substr(0, end);
+    }
+    return text;
 }
 
 } // namespace Engine

@@ -19,6 +19,10 @@ std::string FillIn(std::string_view format, std::string_view first, std::string_
 /// `format` with "hh", "mm" and "ss" replaced by those parts of a span, two digits each. A negative span counts as 0.
 std::string FormatSpan(std::string_view format, std::int64_t seconds);
 
+/// These count the characters of UTF-8 text, not its bytes.
+std::size_t CountCharacters(std::string_view text);
+std::string_view FirstCharacters(std::string_view text, std::size_t count);
+
 /// Nothing unless all of `text` is a finite decimal number that fits.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {

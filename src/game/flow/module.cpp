@@ -1,5 +1,6 @@
 #include "game/flow/module.h"
 
+#include "game/flow/anr_activator.h"
 #include "game/flow/camera_controller.h"
 #include "game/flow/car.h"
 #include "game/flow/debug_buttons.h"
@@ -14,7 +15,7 @@ namespace Game {
 
 void RegisterFlow() {
     Types::Add<GameManager, GameSettingsWrapper, LevelsList, LevelThings::Level, UnlockAfterLevel>();
-    Types::Add<Car, CameraController, Managers::PartSettingsManager>();
+    Types::Add<AnrActivator, Car, CameraController, Managers::PartSettingsManager>();
     Types::Add<DebugStuff::DebugBuildOnly, DebugStuff::AddMoneyButton, DebugStuff::FinishButton,
                DebugStuff::NextLevelBut, DebugStuff::NextMapButton>();
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace CorvunaSDK {
+
+void RegisterDebugTools();
+
+} // namespace CorvunaSDK
