@@ -16,7 +16,6 @@ void SetPage(const std::string& name, std::string json) {
 }
 
 TEST_F(MenuTest, TabsBringTheirPageAndTheWardrobeTakesTheHeadersRoom) {
-    for (const char* page : {"shop", "wardrobe", "daily"}) SetPage(page, R"({"base": "ui/panel"})");
     OpenAfter(2);
     for (const std::string page : {"Shop", "Wardrobe", "Daily", "Map"}) {
         Use(page + "Tab");

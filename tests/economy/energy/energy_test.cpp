@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "economy/energy/energy_controller.h"
+#include "platform/prefs.h"
+#include "support/autoplay/autoplay.h"
+#include "support/autoplay/mechanic.h"
+#include "support/child_process.h"
+
+namespace Testing {
+namespace {
+
+using Game::EnergyController;
+using Platform::Prefs;
+
+void BuildWithFuel(Driver& game, int fuel) {
+    Prefs::SetInt("LastEnergy", fuel);
+    OpenLevel(game, "meadow_02");
+    Mechanic(game).BuildStarter();
+}
+
+TEST(Energy, RunsOutAndReturnsWhileTheGameIsClosed) {
+    const TempFolder save;
+    InAnotherProcess([&] {
+        Driver evening({.dataFolder = save.Path(), .clock = "2027-01-05T20:00:00"});
+        BuildWithFuel(evening, 1);
+        evening.Tap("StartButton");
+        evening.Until("RestartButton");
+        evening.Tap("RestartButton");
+        evening.Until("build");
+        evening.Until("StartButton");
+        evening.Tap("StartButton");
+        evening.Until("RefuelButton", 1);
+        EXPECT_EQ(evening.State().phase, Phase::Build);
+        EXPECT_EQ(evening.Text("Fuel/Label"), "0/40");
+    });
+
+    // A point takes two minutes, counted from the first launch.
+    Driver later({.dataFolder = save.Path(), .clock = "2027-01-05T20:07:00"});
+    later.Until("map");
+    EXPECT_EQ(later.Text("HeaderFuel/Label"), "3/40");
+    later.Wait(55);
+    EXPECT_EQ(later.Text("HeaderFuel/Label"), "3/40");
+    later.Wait(7);
+    EXPECT_EQ(later.Text("HeaderFuel/Label"), "4/40");
+}
+
+TEST(Energy, AVideoRefuelsARefusedRide) {
+    Driver game;
+    BuildWithFuel(game, 0);
+    game.Tap("StartButton");
+    game.Tap("RefuelButton");
+    game.Wait(5);
+    game.Tap("StartButton");
+    game.Until("ride", 1);
+    EXPECT_EQ(EnergyController::Energy(), 9);
+}
+
+TEST(Energy, CatchesUpFromAnyStoredTime) {
+    constexpr std::int64_t kLaunch = 1'799'143'200; // The driver's clock, in seconds since 1970.
+    struct Case {
+        std::string time;
+        int timer, energy;
+    };
+    for (const Case& stored : std::vector<Case>{{std::to_string(kLaunch - 60), 100, 10},
+                                                {std::to_string(kLaunch - 270), 20, 13},
+                                                {std::to_string(kLaunch + 250), 100, 8},
+                                                {"-9223372036854775808", 2'000'000'000, 40},
+                                                {"9223372036854775807", 120, 0},
+                                                {"yesterday", -5, 10}}) {
+        SCOPED_TRACE(stored.time);
+        InAnotherProcess([&] {
+            Driver game;
+            Prefs::SetInt("LastEnergy", 10);
+            Prefs::SetString("LastTime", stored.time);
+            Prefs::SetInt("LastTimer", stored.timer);
+            game.Step(3);
+            EXPECT_EQ(EnergyController::Energy(), stored.energy);
+        });
+    }
+}
+
+} // namespace
+} // namespace Testing
