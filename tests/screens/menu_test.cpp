@@ -17,9 +17,11 @@ void SetPage(const std::string& name, std::string json) {
 
 TEST_F(MenuTest, TabsBringTheirPageAndTheWardrobeTakesTheHeadersRoom) {
     OpenAfter(2);
-    for (const std::string page : {"Shop", "Wardrobe", "Daily", "Map"}) {
+    const std::pair<std::string, std::string> pages[] = {
+        {"Shop", "DailyCoins"}, {"Wardrobe", "SkinsTab"}, {"Daily", "Day1"}, {"Map", "World0"}};
+    for (const auto& [page, landmark] : pages) {
         Use(page + "Tab");
-        EXPECT_TRUE(game.Sees(page + "Page")) << page;
+        EXPECT_TRUE(game.Sees(landmark)) << page;
         EXPECT_EQ(game.Sees("HeaderCoins"), page != "Wardrobe") << page;
         EXPECT_FALSE(game.Sees("PlayButton")) << "leaving the map closes the selector";
     }
