@@ -13,6 +13,7 @@
 #include "platform/services/module.h"
 #include "screens/module.h"
 #include "sdk/module.h"
+#include "telemetry/module.h"
 #include "vehicle/module.h"
 
 namespace App {
@@ -35,6 +36,7 @@ void RegisterModules() {
     Game::RegisterConstruction();
     Game::RegisterScreens();
     Game::RegisterEconomy();
+    Game::RegisterTelemetry();
 }
 
 } // namespace App

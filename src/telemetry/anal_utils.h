@@ -1,19 +1,34 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "sdk/core/values/value.h"
 
 namespace Game {
 
-/// The counters that stamp every game event.
+/// The counters that stamp every game event. They only grow, from 0, and are stored at each change.
 class AnalUtils : public Component {
 public:
+    static constexpr std::string_view BIDProp = "bid", LIDProp = "lid";
+    static constexpr std::string_view BIDSaveKey = "BID", LIDSaveKey = "LID";
+    static constexpr std::string_view LastMapSaveKey = "LastMapAnal", LastLevelSaveKey = "LastLevelAnal";
+
     /// Counts builds: one more at every level load and every ride start.
     static int BID() { return _bid; }
     /// Counts changes of level.
     static int LID() { return _lid; }
+    static void IncrementBID();
+
+    /// `properties` with both counters as the last keys.
+    static CorvunaSDK::Properties Stamped(CorvunaSDK::Properties properties);
 
 private:
-    static inline int _bid = -1, _lid = -1;
+    static constexpr int kNever = -1;
+
+    void OnCreate() override;
+    void CountLevelLoad();
+
+    int _lastMap = kNever, _lastLevel = kNever;
+    static inline int _bid = kNever, _lid = kNever;
 };
 
 } // namespace Game

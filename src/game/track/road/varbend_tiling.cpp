@@ -73,7 +73,7 @@ std::set<Ref<SceneObject>> VarbendTiling::CreateMeshes() const {
 
     Bender& bender = mode == FillingMode::RepeatChunks ? FindOrCreateChunkBender("Chunks" + suffix, source)
                                                        : FindOrCreateBender(segmentName(1), source);
-    const Vec2 interval = useClamp ? minMaxClamp : Vec2(0);
+    const Vec2 interval = Interval();
     bender.SetInterval(_spline, interval.x, interval.y);
     return {&bender.Owner()};
 }

@@ -17,6 +17,9 @@ class VarbendTiling : public Component {
 public:
     static void Describe(Table<VarbendTiling> table);
 
+    /// The distances that it covers; an end of 0 is the spline's.
+    Vec2 Interval() const { return useClamp ? minMaxClamp : Vec2(0); }
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -40,6 +40,10 @@ bool Properties::Add(std::string_view key, Value value) {
     return true;
 }
 
+void Properties::Remove(std::string_view key) {
+    std::erase_if(_properties, [key](const Property& property) { return property.Key == key; });
+}
+
 void Properties::Clear() {
     _properties.clear();
 }

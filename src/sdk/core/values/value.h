@@ -26,6 +26,8 @@ public:
     void Set(std::string_view key, Value value);
     /// Appends a new key. A present key keeps its value, and the answer is false.
     bool Add(std::string_view key, Value value);
+    /// An absent key is no error.
+    void Remove(std::string_view key);
     void Clear();
 
     /// Null when the key is absent.
