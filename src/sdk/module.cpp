@@ -3,6 +3,7 @@
 #include "engine/assets/table.h"
 #include "engine/core/startup.h"
 #include "sdk/ads/advertising_module.h"
+#include "sdk/ads/applovin/adapters_data.h"
 #include "sdk/ads/applovin/applovin_installer.h"
 #include "sdk/analytics/analytics_module.h"
 #include "sdk/analytics/providers/provider_installers.h"
@@ -24,7 +25,7 @@ void RegisterSdk() {
     using enum Engine::StartupPhase;
     namespace Startup = Engine::Startup;
 
-    Engine::Types::Add<Corvuna, Settings, RemoteConfigDefaults>();
+    Engine::Types::Add<AdaptersData, Corvuna, Settings, RemoteConfigDefaults>();
     Engine::Types::Add<PrivacyPolicyController, PrivacyWindowView>();
     Engine::Types::Add<Anr::CheckerSettingsSO, Anr::MonoAnrChecker>();
     RegisterDebugTools();

@@ -7,6 +7,7 @@
 #include "sdk/debug/debug_controls.h"
 #include "sdk/debug/debug_labels.h"
 #include "sdk/debug/debug_widget.h"
+#include "sdk/debug/settings/advertising_panels.h"
 #include "sdk/debug/settings/analytics_panels.h"
 #include "sdk/debug/settings/logging_panel.h"
 #include "sdk/debug/settings/privacy_panels.h"
@@ -21,6 +22,7 @@ void RegisterDebugTools() {
 
     Types::Add<SettingsDebugInfo, BoolData, LoggingSettingsDebugPanel>();
     Types::Add<PrivacyPolicyDebugPanel, ConsentManagerDebugPanel>();
+    Types::Add<AdvertisingSettingsDebugPanel, AmazonSettingsPanel, AppLovinSettingsDebugPanel>();
     Types::Add<AnalyticsSettingsDebugPanel, AppMetricaSettingsDebugPanel, AppsFlyerSettingsDebugPanel,
                FacebookSettingsDebugPanel, FirebaseSettingsDebugPanel, GameAnalyticsSettingsDebugPanel,
                NimboAnalyticsSettingsDebugPanel>();
