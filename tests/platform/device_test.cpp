@@ -18,7 +18,8 @@ TEST(Device, OpensOnlyWebLinksAndPassesThemOnVerbatim) {
     const std::filesystem::path opener = folder.Path() / "xdg-open";
     std::ofstream(opener) << "#!/bin/sh\necho \"$#:$1\" >> \"$0.log\"\n";
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    for (const char* refused : {"", "file:///etc/passwd", "--help", "/bin/sh", "https://a b", "httpx://a"}) {
+    for (const char* refused :
+         {"", "file:///etc/passwd", "--help", "/bin/sh", "https://a b", "httpx://a", "page:../a"}) {
         EXPECT_FALSE(Device::OpenUrl(refused)) << refused;
     }
 
