@@ -12,7 +12,7 @@ TEST(AdMediator, BannersAndInterstitialsWaitWhileAPageOrTheConsentFormIsOpen) {
     AdsRun::Settings().CoreSettings().SetPrivacyPolicyEnabled(true);
     AdsRun::Settings().CoreSettings().SetUseInAppWebPresenter(true);
     sdk.SetServices(R"({"consent_required": true})");
-    for (const char* button : {"AcceptButton", "ConsentButton"}) {
+    for (const char* button : {"AcceptButton", "AgreeButton"}) {
         sdk.Until(button);
         sdk.Tap(button);
     }
