@@ -9,7 +9,7 @@ sys.dont_write_bytecode = True
 import gltf
 import sounds
 import synth
-from models import cargo, driver, nature, obstacles, parts, primitives, scenery, track
+from models import cargo, driver, landmarks, nature, obstacles, parts, primitives, scenery, track
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 MODEL_FOLDERS = [
@@ -18,6 +18,7 @@ MODEL_FOLDERS = [
     ("obstacles", obstacles),
     ("parts", parts),
     ("primitives", primitives),
+    ("scenery", landmarks),
     ("scenery", nature),
     ("scenery", scenery),
     ("track", track),

@@ -28,6 +28,8 @@ class Theme:
 THEMES = {
     "meadow": Theme(rgb("737c9f"), RED, GRASS, rgb("b4e05a"), SOIL, rgb("45c0f0")),
     "canyon": Theme(rgb("8a6a80"), rgb("2cb5b0"), SAND, rgb("f4b26c"), SANDSTONE, rgb("38cfc8")),
+    "ember": Theme(rgb("4a4460"), ORANGE, rgb("7d6488"), rgb("a06a78"), rgb("6b4a6e"), rgb("ff7a1f")),
+    "moon": Theme(rgb("474c8c"), rgb("5fe6e0"), rgb("a5a3e0"), rgb("8580cf"), rgb("7a70c0"), rgb("4fd8f0")),
     "snow": Theme(rgb("6f86bd"), BLUE, mix(SNOW, ICE, 0.12), mix(SNOW, ICE, 0.55), GLACIER, rgb("3d8fe0")),
 }
 
@@ -122,7 +124,13 @@ def start_pad():
 
 
 SURFACES = {"wood": (WOOD, 0.12), "ice": (ICE, 0.03), "clay": (MUD, 0.06), "sand": (SAND, 0.05)}
-THEME_SURFACES = {"meadow": ("wood", "clay", "sand"), "canyon": ("wood", "clay", "sand"), "snow": ("wood", "ice")}
+THEME_SURFACES = {
+    "meadow": ("wood", "clay", "sand"),
+    "canyon": ("wood", "clay", "sand"),
+    "ember": ("wood", "sand"),
+    "moon": ("wood",),
+    "snow": ("wood", "ice"),
+}
 
 
 def catalogue():
