@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Testing {
+
+/// Grows with each heap allocation of the calling thread.
+std::size_t AllocationCount();
+
+} // namespace Testing
