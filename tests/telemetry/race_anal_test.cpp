@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
+
 #include "construction/grid.h"
 #include "engine/assets/content_files.h"
 #include "engine/physics/joints.h"
@@ -13,10 +16,40 @@
 #include "sdk/core/values/json_utility.h"
 #include "support/autoplay/autoplay.h"
 #include "support/autoplay/mechanic.h"
-#include "telemetry/allocations.h"
 #include "telemetry/sent_events.h"
 #include "vehicle/parts/player_part.h"
 #include "vehicle/surfaces/force_field.h"
+
+namespace {
+
+thread_local std::size_t allocations = 0;
+
+} // namespace
+
+#ifdef __SANITIZE_ADDRESS__
+
+// The sanitizer keeps its own `operator new`, which its checks need, and calls this hook.
+extern "C" void __sanitizer_malloc_hook(const volatile void* /*block*/, std::size_t /*size*/) {
+    ++allocations;
+}
+
+#else
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+[[gnu::noinline]] void operator delete(void* block, std::size_t /*size*/) noexcept {
+    std::free(block);
+}
+
+#endif
 
 namespace Testing {
 namespace {
@@ -186,7 +219,7 @@ public:
     static inline std::size_t Sum = 0;
 
 private:
-    void FixedUpdate() override { Sum += AllocationCount(); }
+    void FixedUpdate() override { Sum += allocations; }
 };
 
 TEST_F(RideReport, SamplingAllocatesNothingUntilAFrameCloses) {
