@@ -11,6 +11,7 @@
 #include "game/track/obstacles/module.h"
 #include "game/track/scenery/module.h"
 #include "platform/services/module.h"
+#include "prediction/module.h"
 #include "screens/module.h"
 #include "sdk/module.h"
 #include "telemetry/module.h"
@@ -37,6 +38,7 @@ void RegisterModules() {
     Game::RegisterScreens();
     Game::RegisterEconomy();
     Game::RegisterTelemetry();
+    Game::RegisterPrediction();
 }
 
 } // namespace App

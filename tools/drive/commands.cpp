@@ -143,6 +143,12 @@ void BuildVehicle(Call& call) {
     call.reply["spent"] = moneyBefore - Game::MoneyUI::Money();
 }
 
+void AssembleVehicle(Call& call) {
+    call.game.Until("build");
+    const auto rows = Split(call.words[0], '/');
+    Mechanic(call.game).Build({rows.begin(), rows.end()});
+}
+
 /// Once a second: the time, the driver's x, y, speed and tilt, and the star boxes that are left.
 void RideVehicle(Call& call) {
     constexpr int kSecondsPerShot = 3;
@@ -190,6 +196,7 @@ const std::vector<Command> kCommands{
     {"level", "NAME", "for tuning: start in that level, with money to spare",
      [](Call& c) { OpenLevel(c.game, c.words[0]); }},
     {"build", "[starter]", "build the level's reference vehicle, or one of two wheels and a propeller", BuildVehicle},
+    {"assemble", "PICTURE", "build any vehicle, drawn as in a plan with / between the rows", AssembleVehicle},
     {"ride", "[SHIFT] [FILM]",
      "ride by the level's plan, SHIFT seconds late or all the way on \"hold\"; shots go to FILMnn.png", RideVehicle},
     {"monkey", "S SEED", "S seconds of random taps, drags and holds",

@@ -49,6 +49,15 @@ std::string Read(std::string_view name) {
     return std::move(bytes).str();
 }
 
+std::string Read(std::string_view name, std::size_t maxBytes) {
+    const auto& overrides = Immortal<Cache>().overrides;
+    const auto found = overrides.find(name);
+    if (Exists(name) && (found != overrides.end() ? found->second.size() : fs::file_size(Locate(name))) > maxBytes) {
+        throw ContentError(fmt::format("{}: the file is larger than {} bytes", name, maxBytes));
+    }
+    return Read(name);
+}
+
 const Json& ReadJson(std::string_view name) {
     auto& parsed = Immortal<Cache>().parsed;
     if (const auto found = parsed.find(name); found != parsed.end()) return found->second;

@@ -12,6 +12,8 @@ namespace Engine::ContentFiles {
 bool Exists(std::string_view name);
 /// Throws `ContentError` when the file is missing.
 std::string Read(std::string_view name);
+/// The same, and refuses a file of more than `maxBytes` without reading it.
+std::string Read(std::string_view name, std::size_t maxBytes);
 /// Parsed once and kept. Throws `ContentError` when the file is missing or malformed.
 const Json& ReadJson(std::string_view name);
 /// Every file below `folder` ("" for all), sorted.

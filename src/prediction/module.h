@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Game {
+
+void RegisterPrediction();
+
+} // namespace Game
