@@ -60,10 +60,10 @@ def envelope(first, second):
     return lathe(profile, striped(first, second), 12)
 
 
-def hot_air_balloon():
+def hot_air_balloon(first=ORANGE, second=CREAM):
     basket = lathe([(0, 0), (0.65, 0), (0.8, 0.8), (0.9, 0.8), (0.9, 1), (0, 0.9)], [BARK, WOOD, BARK, BARK, INK], 6)
     craft = basket + rod((0.75, 0.9, 0), (0.6, 2.1, 0), 0.04, BARK, 3).around(4)
-    return craft + envelope(ORANGE, CREAM).scale(8).move(y=2)
+    return craft + envelope(first, second).scale(8).move(y=2)
 
 
 def fence():

@@ -26,6 +26,8 @@ class Theme:
 
 
 THEMES = {
+    "autumn": Theme(rgb("85748f"), RED, rgb("d9bd4e"), rgb("eb9f45"), SOIL, rgb("58b4e0")),
+    "dusk": Theme(rgb("4a4f86"), PURPLE, rgb("2f8580"), rgb("2d6c8c"), rgb("66548a"), rgb("4a78e0")),
     "meadow": Theme(rgb("737c9f"), RED, GRASS, rgb("b4e05a"), SOIL, rgb("45c0f0")),
     "canyon": Theme(rgb("8a6a80"), rgb("2cb5b0"), SAND, rgb("f4b26c"), SANDSTONE, rgb("38cfc8")),
     "ember": Theme(rgb("4a4460"), ORANGE, rgb("7d6488"), rgb("a06a78"), rgb("6b4a6e"), rgb("ff7a1f")),
@@ -139,5 +141,5 @@ def catalogue():
         yield f"ground_{name}", ground(theme)
         yield f"road_{name}", road(theme)
         yield f"road_{name}_start", road(theme) + cut_face(theme)
-        for surface in THEME_SURFACES[name]:
+        for surface in THEME_SURFACES.get(name, ()):
             yield f"road_{name}_{surface}", road(theme, *SURFACES[surface])
