@@ -9,7 +9,7 @@ sys.dont_write_bytecode = True
 import gltf
 import sounds
 import synth
-from models import cargo, countryside, driver, landmarks, nature, obstacles, parts, primitives, scenery, track
+from models import cargo, countryside, driver, landmarks, nature, obstacles, parts, primitives, scenery, track, winter
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 MODEL_FOLDERS = [
@@ -23,6 +23,7 @@ MODEL_FOLDERS = [
     ("scenery", scenery),
     ("scenery/meadow", countryside),
     ("track", track),
+    ("winter", winter),
 ]
 
 

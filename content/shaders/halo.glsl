@@ -1,0 +1,22 @@
+// Adds its vertex colours to the picture as light, less of it in fog.
+#pragma blend alpha
+#pragma depth test
+#pragma cull off
+
+VARYING vec3 vColor;
+VARYING vec3 vFromEye;
+
+#pragma vertex
+#include "mesh"
+
+void main() {
+    vec3 world = WorldPosition(aPosition);
+    vFromEye = world - Eye;
+    vColor = aColor.rgb * aTint.rgb;
+    gl_Position = ViewProjection * vec4(world, 1.0);
+}
+
+#pragma fragment
+#include "atmosphere"
+
+void main() { Pixel = vec4(vColor * (1.0 - Fog(vFromEye).a), 0.0); }
