@@ -61,6 +61,7 @@ void BuyPart::Describe(Table<BuyPart> table) {
     table.Required<&BuyPart::button>("button");
     table.Required<&BuyPart::rewardButton>("rewardButton");
     table.Required<&BuyPart::textCost>("textCost");
+    table.Field<&BuyPart::freeTag>("freeTag");
     table.Required<&BuyPart::partName>("partName");
     table.Field<&BuyPart::price>("price");
     table.Required<&BuyPart::buttonRewardChecker>("buttonRewardChecker");
@@ -101,6 +102,7 @@ bool BuyPart::OffersVideo() const {
 void BuyPart::UpdateState() {
     _free = IsFreeStart() && IsFreeStartPart() && Prefs::GetInt(FreeBuyKey()) != kFreeBuys && _buyCount < kFreeBuys;
     textCost->SetText(_free ? kFreeMark : std::to_string(price));
+    if (freeTag) freeTag->SetActive(_free);
     if (_free) return button->SetInteractable(true);
 
     button->SetInteractable(HasRoom() && MoneyUI::Money() >= price && (!IsFreeStart() || IsFreeStartPart()));
