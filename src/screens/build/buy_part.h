@@ -45,7 +45,7 @@ private:
     Ref<Button> button, rewardButton; ///< One of the two is shown.
     Ref<Label> textCost;
     Ref<SceneObject> freeTag; ///< Shown while the part is free; optional.
-    std::string partName; ///< What its buys are counted under.
+    std::string partName;     ///< What its buys are counted under.
     Ref<ButtonRewardChecker> buttonRewardChecker;
 
     int _buyCount = 0;
