@@ -95,30 +95,6 @@ def palace():
     return hall + door.move(z=-5.06) + corners + tower().scale(1.75).move(z=3)
 
 
-def bunting():
-    def sag(z):
-        return 9.6 + 1.4 * (z / 5.4) ** 2
-
-    pole = lathe([(0.14, y) for y in range(-1, 12, 2)], [RED, WHITE] * 3, 5) + ball(0.32, GOLD, 6, 4).move(y=11.2)
-    edges = np.linspace(-5.4, 5.4, 10)
-    flags = join(
-        prism([(a, sag(a)), ((a + b) / 2, sag((a + b) / 2) - 1.3), (b, sag(b))], 0.06, BAUBLES[i % 5])
-        for i, (a, b) in enumerate(zip(edges, edges[1:]))
-    )
-    return pole.move(z=5.4).mirrored("z") + flags.turn(y=90)
-
-
-def wheel_stand():
-    legs = rod((5, -2, 1.6), (0, 11, 1), 0.3, WHITE).mirrored("x").mirrored("z")
-    return legs + cylinder(0.9, 2.6, GOLD).turn(x=90).move(y=11)
-
-
-def big_wheel():
-    spokes = rod((0, 0, 0), (0, 0, 9), 0.12, WHITE, 4).around(10)
-    cars = join(ball(1.05, BAUBLES[i % 5], 7, 4).move(z=9).turn(y=36 * i) for i in range(10))
-    return (torus(9, 0.2, RED, 20) + torus(5.5, 0.16, LAMPLIGHT, 20) + spokes + cars).turn(x=90)
-
-
 def glowing(shape, shine):
     """Colours each corner by a function of its place. Light is added to the picture, so black is clear."""
     return replace(shape, colors=np.clip(np.apply_along_axis(shine, 2, shape.points), 0, 1))
@@ -176,7 +152,7 @@ def catalogue():
         yield f"cabin_{name}", cabin(paint).shaded()
     for grounded in (candy_cane, penguin, serac, glacier, tower, rampart, palace):
         yield grounded.__name__, grounded().shaded()
-    for plain in (lantern, festive_tree, geode, bunting, wheel_stand, big_wheel, ice_brick, ice_wall):
+    for plain in (lantern, festive_tree, geode, ice_brick, ice_wall):
         yield plain.__name__, plain()
     for shining in (halo, starry_sky, aurora, low_sun):
         yield shining.__name__, shining()
