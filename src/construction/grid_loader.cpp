@@ -31,6 +31,12 @@ bool IsRearrangement(const GridLoader::Layout& stored, const GridLoader::Layout&
            std::ranges::all_of(stored, hasOwnCell);
 }
 
+bool CanReturnTo(Vec2i cell, const GridLoader::Layout& layout) {
+    if (std::ranges::count(layout, cell, &GridLoader::Place::One) == 0) return Grid::InZone(cell);
+    Log::Warning("The saved cell ({}, {}) is taken by a part of the blueprint", cell.x, cell.y);
+    return false;
+}
+
 } // namespace
 
 GridLoader::GridLoader(const LevelThings::Level& level)
@@ -62,15 +68,10 @@ GridLoader::SavedParts GridLoader::ReadSavedParts() {
 GridLoader::SavedParts GridLoader::HandBack(const SavedParts& saved, const Layout& layout) {
     SavedParts waiting;
     for (const auto& [cell, part] : saved) {
-        if (!GameManager::GameRestarted()) {
-            if (!MergeGrid::SpawnPart(part)) waiting.push_back({cell, part});
-        } else if (!Grid::InZone(cell)) {
-            MergeGrid::SpawnPart(part);
-        } else if (std::ranges::count(layout, cell, &Place::One) > 0) {
-            Log::Warning("The saved cell ({}, {}) is taken by a part of the blueprint", cell.x, cell.y);
-            if (!MergeGrid::SpawnPart(part)) waiting.push_back({cell, part});
-        } else {
+        if (GameManager::GameRestarted() && CanReturnTo(cell, layout)) {
             Grid::PlacePartToCell(cell, part, false);
+        } else if (!MergeGrid::SpawnPart(part)) {
+            waiting.push_back({cell, part});
         }
     }
     return waiting;

@@ -92,8 +92,8 @@ void PartDrag::HoverBoard(Vec2i cell) {
 void PartDrag::Release(Vec2 pointer) {
     Step(pointer);
     End();
-    if (_cantMergeCount) Part::OnCantMerge(_part.type);
-    if (_maximumLevel) Part::MaxLevelCantMerge(_part.type);
+    if (std::exchange(_cantMergeCount, false)) Part::OnCantMerge(_part.type);
+    if (std::exchange(_maximumLevel, false)) Part::MaxLevelCantMerge(_part.type);
 
     const Ref<MergeCell> cell = MergeCell::SelectedCell;
     if (_canDeMerge) return Split();

@@ -41,7 +41,7 @@ private:
     Part& _part;
     bool _dragged = false;
     bool _canPlace = false, _canMerge = false, _canDeMerge = false;
-    /// Why the last merge that was tried is refused: too few parts of the kind, or no higher level.
+    /// Why the last merge tried in this drag is refused: too few parts of the kind, or no higher level.
     bool _cantMergeCount = false, _maximumLevel = false;
 };
 

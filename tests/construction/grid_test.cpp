@@ -89,6 +89,16 @@ TEST(Grid, PartsThatMustMoveAreNeitherCopiedNorLost) {
     EXPECT_THAT(Shown(), ElementsAre(". . .", ". Driver .", "rocket_1 wheel_2 ."));
 }
 
+TEST(Grid, APartFromALargerGridOutlivesARestartWithTheMergeZoneFull) {
+    Workshop shop({". . .", ". Driver .", ". . ."});
+    for (int cell = 0; cell < 4; ++cell) Store(fmt::format("MergeCell{}Map0", cell), "Frame", 0);
+    Store("Grid(2, 0)Map0", "Rocket", 4);
+    Prefs::SetString("GridC0", R"({"Data":[{"x":2,"y":0}]})");
+    shop.Open();
+    shop.Restart();
+    EXPECT_EQ(NameOf(Workshop::At(2, 0)), "rocket_4");
+}
+
 TEST(Grid, ABadLayoutFallsBackToTheBlueprint) {
     Workshop shop({". . .", "Wood Driver .", ". . ."});
     shop.Open();

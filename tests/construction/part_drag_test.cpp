@@ -113,6 +113,14 @@ TEST_F(Dragging, TheTopLevelAndTheLastTwoWheelsDoNotMerge) {
     EXPECT_EQ(MergeZone(), "frame_5 frame_5 . wheel_1");
 }
 
+TEST_F(Dragging, ARefusedMergeIsNotReportedAgainByLaterMoves) {
+    Stock({"wheel_0", "wheel_0"});
+    Drag("merge:0", "cell:0,-1");
+    Drag("cell:0,-1", "merge:1");
+    Drag("cell:0,-1", "cell:-1,-1");
+    EXPECT_EQ(std::ranges::count(events, "too few"), 1);
+}
+
 TEST_F(Dragging, ASplitNeedsRoomForBothHalves) {
     Stock({"frame_2", "rocket_1", "wheel_0"});
     Grid::PlacePartToCell({1, 0}, Template("propeller_3"), false);

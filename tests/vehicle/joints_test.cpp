@@ -173,6 +173,23 @@ TEST(Shattering, TakesMoreThanTheDestroyForceFromSomethingOfTheLevel) {
     EXPECT_EQ(shop.State().errors, 0);
 }
 
+TEST(Shattering, WhatHungOnTheBoxLosesItsStarAndStopsPushing) {
+    Workshop shop({".           Star .", "propeller_0 Wood Driver", ". . ."});
+    shop.Open();
+    shop.Ride();
+    shop.Press("at:270,700");
+    shop.Wait(0.3f);
+    const Ref<IRPMProvider> engine = Workshop::At(-1, 0).As<IRPMProvider>();
+    ASSERT_GT(engine->RPM(), 0);
+    ASSERT_EQ(Part::PartCount, 1);
+
+    Hit(Workshop::At(0, 0), 1000);
+    shop.Wait(0.1f);
+    EXPECT_TRUE(Workshop::At(0, 1)->MainBody());
+    EXPECT_EQ(Part::PartCount, 0);
+    EXPECT_EQ(engine->RPM(), 0);
+}
+
 TEST(Shattering, TheDriverLeavesARagdollUnlessABalloonCarriesIt) {
     Workshop shop({"Driver"});
     shop.Open();
@@ -201,6 +218,18 @@ TEST(Shattering, HitsAreFeltByTagAndNotAgainWhileTheirSoundPlays) {
     using enum Platform::HapticPreset;
     EXPECT_THAT(felt, testing::ElementsAre(RigidImpact, MediumImpact, Selection));
     EXPECT_TRUE(box->Owner().Find("Destroy sound")->Get<AudioSource>()->IsPlaying());
+}
+
+TEST(Shattering, ARamRingsAgainstAWall) {
+    Workshop shop({"Driver Metal Ram", "wheel_0 wheel_0 ."});
+    shop.Open();
+    shop.Ride();
+    const Ref<Part> ram = Workshop::At(1, 0);
+    const Vec3 foot = ram->Owner().Position() + Vec3(2, -1.5f, 0);
+    Stage::Spawn(fmt::format(R"({{"base": "obstacles/wall", "position": [{}, {}, 0]}})", foot.x, foot.y));
+    Workshop::Throw(kRight * 8.0f);
+    shop.Wait(0.2f);
+    EXPECT_TRUE(ram->Owner().Find("HitSound")->Get<AudioSource>()->IsPlaying());
 }
 
 TEST(Shattering, TntThrowsWhatIsNear) {

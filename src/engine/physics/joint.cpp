@@ -43,10 +43,7 @@ void Joint::OnDisable() {
 }
 
 void Joint::Prepare() {
-    if (WasDestroyed(_ownBody) || WasDestroyed(connectedBody)) {
-        _link.reset();
-        return Destroy();
-    }
+    if (HasLostABody()) return _link.reset();
     if (!_ownBody) _ownBody = Owner().Get<Rigidbody>();
     if (!CanAct()) return _link.reset();
 
@@ -67,8 +64,12 @@ bool Joint::CanAct() const {
     return connectedBody->IsOn() && !(_ownBody->IsKinematic() && connectedBody->IsKinematic());
 }
 
+bool Joint::HasLostABody() const {
+    return WasDestroyed(_ownBody) || WasDestroyed(connectedBody);
+}
+
 bool Joint::HasSnapped() const {
-    return _link && _link->IsCut();
+    return HasLostABody() || (_link && _link->IsCut());
 }
 
 } // namespace Engine

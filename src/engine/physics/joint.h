@@ -16,7 +16,7 @@ class Rigidbody;
 /// Ties the body of its object to another. The kinds are in joints.h; all fields may be changed at any time.
 ///
 /// The joint takes its rest pose at the first step in which one of the two bodies is dynamic, so both can be moved
-/// freely while they are kinematic. It breaks under too much load (see `IJointListener`), and goes silently when
+/// freely while they are kinematic. It breaks (see `IJointListener`) under too much load, and in the step after
 /// either body is destroyed.
 class Joint : public Component {
 public:
@@ -54,6 +54,7 @@ private:
     /// Makes, updates or drops the link for the coming step.
     void Prepare();
     bool CanAct() const;
+    bool HasLostABody() const;
     bool HasSnapped() const;
 
     std::unique_ptr<Backend::Link> _link;

@@ -1,7 +1,7 @@
 #include "game/track/level_handlers.h"
 
 #include "game/flow/game_manager.h"
-#include "platform/prefs.h"
+#include "screens/build/money_reward.h"
 
 namespace Game::LevelThings {
 
@@ -20,8 +20,7 @@ void LevelFailedHandler::Describe(Table<LevelFailedHandler> table) {
 }
 
 void LevelFailedHandler::OnEnable() {
-    const int losses = Platform::Prefs::GetInt(fmt::format("Lose{}", GameManager::CurrentLevelID));
-    if (losses < loseCount) Owner().SetActive(false);
+    if (MoneyReward::LoseCount(GameManager::CurrentLevelID) < loseCount) Owner().SetActive(false);
 }
 
 } // namespace Game::LevelThings

@@ -14,7 +14,7 @@ void BreakablePart::OnCollisionEnter(const Collision& collision) {
     const float impulse = glm::length(collision.impulse);
     if (other.Tag() == "Debug") Log::Debug("Debug: {}", impulse);
     if (other.Layer() == LayerIndex("Part") || other.Layer() == LayerIndex("Decor") || MoneyReward::UseChit) return;
-    if (impulse <= _destroyForce + _addedBreakForce) return;
+    if (impulse <= DestroyForce() + _addedBreakForce) return;
 
     Log::Debug("{}: {}", Owner().Name(), impulse);
     Explosion();
@@ -27,7 +27,7 @@ void BreakablePart::Explosion() {
     MainBody()->Destroy();
     Owner().Get<Collider>()->SetEnabled(false);
     Owner().Child(0).Destroy();
-    if (_debris) _debris->SetActive(true);
+    if (const Ref<SceneObject> debris = Debris()) debris->SetActive(true);
     OnBreak();
 }
 

@@ -7,6 +7,8 @@ namespace Game {
 /// A part that shatters when it hits the level hard enough. Its first child is its model.
 class BreakablePart : public Part {
 public:
+    Ref<SceneObject> Debris() const { return _debris; }
+    float DestroyForce() const { return _destroyForce; }
     /// Sets the extra impulse that the part withstands; a second call replaces the first.
     void AddAddedBreakForce(float amount) { _addedBreakForce = amount; }
     /// Shatters the part.

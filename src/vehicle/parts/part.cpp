@@ -62,13 +62,13 @@ void Part::CollectChildren() {
 }
 
 void Part::OnEnable() {
-    Utils::ArrayExtensions::Increment(_partCounts, Ref(type.get()));
+    Utils::ArrayExtensions::Increment(PartCounts, Ref(type.get()));
     PartsInCar.push_back(this);
     MoneyReward::OnUseChit.Subscribe(this, &Part::OnShield);
 }
 
 void Part::OnDisable() {
-    Utils::ArrayExtensions::Decrement(_partCounts, Ref(type.get()));
+    Utils::ArrayExtensions::Decrement(PartCounts, Ref(type.get()));
     std::erase(PartsInCar, Ref(this));
     MoneyReward::OnUseChit.Unsubscribe(this, &Part::OnShield);
 }
@@ -79,8 +79,8 @@ void Part::ClearPartCount() {
 }
 
 int Part::CountOf(const Shared<PartType>& chain) {
-    const auto entry = _partCounts.find(chain.get());
-    return entry == _partCounts.end() ? 0 : entry->second;
+    const auto entry = PartCounts.find(chain.get());
+    return entry == PartCounts.end() ? 0 : entry->second;
 }
 
 Ref<Rigidbody> Part::MainBody() const {

@@ -95,6 +95,8 @@ public:
     static inline Ref<Part> DraggedPart;
     static inline int PartCount = 0;                 ///< The star boxes that still count for the grade.
     static inline std::vector<Ref<Part>> PartsInCar; ///< Every switched-on part.
+    /// Those parts counted by chain; a chain with none has no entry.
+    static inline std::map<Ref<PartType>, int> PartCounts;
 
     static inline Event<bool, Ref<Part>> DragState;     ///< True at the press, false at the release.
     static inline Event<Ref<Part>> EndDragState;        ///< After a drop, unless it split the part.
@@ -169,7 +171,6 @@ private:
 
     static inline bool _blockAll = false;
     static inline Ref<Part> _canMovePart;
-    static inline std::map<Ref<PartType>, int> _partCounts;
 };
 
 } // namespace Game

@@ -67,14 +67,14 @@ TEST_F(PhysicsJoints, TakeTheirRestPoseWhenTheBodiesTurnDynamic) {
     EXPECT_LT(glm::distance(load->Position(), Vec3(1, 0, 0)), 1e-3f);
 }
 
-TEST_F(PhysicsJoints, GoSilentlyWithTheConnectedBody) {
+TEST_F(PhysicsJoints, BreakWhenTheConnectedBodyGoes) {
     const Ref<SceneObject> load = Hang("FixedJoint");
     const Ref<PhysicsProbe> probe = load->Add<PhysicsProbe>();
     RunSteps(2);
     load->Parent()->Get<Rigidbody>()->Destroy();
     RunSteps(25);
     EXPECT_FALSE(load->Get<Joint>());
-    EXPECT_EQ(probe->breaks, 0);
+    EXPECT_EQ(probe->breaks, 1);
     EXPECT_LT(load->Position().y, -4);
 }
 

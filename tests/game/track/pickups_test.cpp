@@ -1,3 +1,4 @@
+#include "economy/sound/vibration_manager.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/image.h"
 #include "game/flow/level_prefs.h"
@@ -26,6 +27,20 @@ TEST_F(TrackRide, EachCoinPaysOnceAndOnlyOnTheNewestLevel) {
     shop.Restart();
     DriveTo(30);
     EXPECT_EQ(MoneyUI::Money(), 15);
+}
+
+TEST_F(TrackRide, ACoinIsFeltUnlessVibrationIsOff) {
+    std::vector<Platform::HapticPreset> felt;
+    Platform::Haptics::Played.SubscribeUnowned([&](Platform::HapticPreset preset) { felt.push_back(preset); });
+    Open(R"("children": {"Coin": {"base": "pickups/coin", "position": [15, -3, 0]}})");
+    DriveTo(30);
+    EXPECT_EQ(felt, std::vector{Platform::HapticPreset::LightImpact});
+
+    felt.clear();
+    shop.Restart();
+    VibrationManager::DisableAllVibrations();
+    DriveTo(30);
+    EXPECT_TRUE(felt.empty());
 }
 
 TEST_F(TrackRide, PropsRestUntilTheyAreHitAndThenLetTheCartThrough) {

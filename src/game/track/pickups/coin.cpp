@@ -1,11 +1,11 @@
 #include "game/track/pickups/coin.h"
 
+#include "economy/sound/vibration_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/templates.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_prefs.h"
-#include "platform/haptics.h"
 #include "screens/wallets/money_ui.h"
 
 namespace Game::LevelThings {
@@ -26,7 +26,7 @@ void Coin::OnTriggerEnter(Collider& other) {
     MoneyUI::AddMoney(kValue);
     CollectEvent();
     Owner().Destroy();
-    Platform::Haptics::Play(Platform::HapticPreset::LightImpact);
+    VibrationManager::Vibrate(Platform::HapticPreset::LightImpact);
     if (particle) Instantiate(particle, {.position = Owner().Position(), .rotation = kNoRotation});
 }
 
