@@ -55,8 +55,9 @@ void BuriedEdgeFilter::Apply(std::span<btPersistentManifold* const> manifolds) {
 
     _buried.clear();
     for (const Side& edge : _sides) {
-        const auto sameShape = std::ranges::equal_range(_sides, edge.shapeId, {}, &Side::shapeId);
-        if (std::ranges::any_of(sameShape, [&](const Side& surface) { return Buries(surface, edge); })) {
+        const auto first = std::ranges::lower_bound(_sides, edge.shapeId, {}, &Side::shapeId);
+        const auto last = std::ranges::upper_bound(_sides, edge.shapeId, {}, &Side::shapeId);
+        if (std::any_of(first, last, [&](const Side& surface) { return Buries(surface, edge); })) {
             _buried.push_back(edge.contact);
         }
     }
