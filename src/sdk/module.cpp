@@ -30,17 +30,17 @@ void RegisterSdk() {
     Engine::Types::Add<Anr::CheckerSettingsSO, Anr::MonoAnrChecker>();
     RegisterDebugTools();
 
-    Startup::Add(BeforeFirstScene, AdMobConsentManager::Configure);
+    Startup::Add(BeforeFirstScene, AdMobConfiguration::Configure);
     Startup::Add(BeforeFirstScene, CorvunaPrivacyPolicy::Setup);
     Startup::Add(BeforeFirstScene, ConfigureAnalyticsModule);
     Startup::Add(BeforeFirstScene, RemoteConfigService::BeforeSceneLoaded);
 
     // These run after the entry object's creation and before its first run.
-    Startup::Add(AfterFirstScene, ConfigurePrivacyPolicyModule);
-    Startup::Add(AfterFirstScene, InAppWebPresenter::ConfigureModule);
+    Startup::Add(AfterFirstScene, PrivacyPolicyModuleConfiguration::Configure);
+    Startup::Add(AfterFirstScene, WebPresenterConfiguration::Configure);
     Startup::Add(AfterFirstScene, ConfigureAnalyticsProviders);
-    Startup::Add(AfterFirstScene, ConfigureAdvertisingModule);
-    Startup::Add(AfterFirstScene, ConfigureAppLovinAdvertising);
+    Startup::Add(AfterFirstScene, AdvertisingModuleConfiguration::Configure);
+    Startup::Add(AfterFirstScene, AppLovinAdvertisingConfiguration::Configure);
 }
 
 } // namespace CorvunaSDK

@@ -115,6 +115,22 @@ TEST_F(MapTest, GiftsComeOneAfterAnotherAndEachIsPaidOnce) {
     EXPECT_TRUE(game.Sees("PlayButton"));
 }
 
+TEST_F(MapTest, AGiftsVideoStillPaysOnceTheGiftIsTakenOrItsSceneIsGone) {
+    game.SetServices(R"({"delays": {"ad_display": 0.5}})");
+    OpenAfter(20);
+    const int money = game.State().money;
+    game.Tap("TripleGiftButton");
+    game.Tap("GiftButton");
+    game.Wait(6);
+    EXPECT_EQ(game.State().money, money + 300);
+
+    game.Tap("TripleGiftButton");
+    Engine::Scenes::Reload();
+    game.Wait(6);
+    game.Tap("GiftButton");
+    EXPECT_EQ(game.State().money, money + 300 + 750);
+}
+
 TEST_F(MapTest, AReloadLeavesNoBlockAndNoPopupBehind) {
     OpenAfter(20);
     game.Tap("GiftButton");

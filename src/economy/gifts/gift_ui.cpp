@@ -30,6 +30,7 @@ void GiftUI::Describe(Table<GiftUI> table) {
 
 void GiftUI::Show(int money) {
     _block = false;
+    ++_giftsShown;
     RewardedMoney = 0;
     GiftMoney = money;
     GiftMoneyChangedEvent();
@@ -39,14 +40,19 @@ void GiftUI::Show(int money) {
 
 void GiftUI::UI_Reward() {
     if (_block) return;
-    const auto pay = [self = Ref(this)](int multiple) {
-        if (!self) return;
-        RewardedMoney = (multiple - 1) * GiftMoney;
+    const int bonus = (GiftSettingsWrapper::Get().RewardXCount - 1) * GiftMoney;
+    const auto isOnOffer = [self = Ref(this), gift = _giftsShown] {
+        return self && !self->_block && self->_giftsShown == gift;
+    };
+    const auto completed = [self = Ref(this), isOnOffer, bonus](bool /*byTicket*/) {
+        // The plain gift has been taken meanwhile, or will be offered again by the next scene.
+        if (!isOnOffer()) return MoneyUI::AddMoney(bonus);
+        RewardedMoney = bonus;
         self->UI_Close();
     };
-    const int multiple = GiftSettingsWrapper::Get().RewardXCount;
-    Util::RewardController::ShowReward(
-        kPlacement, [pay, multiple](bool /*byTicket*/) { pay(multiple); }, [pay] { pay(1); });
+    Util::RewardController::ShowReward(kPlacement, completed, [self = Ref(this), isOnOffer] {
+        if (isOnOffer()) self->UI_Close();
+    });
 }
 
 void GiftUI::UI_Close() {

@@ -31,6 +31,7 @@ private:
     EventList OnShow, OnHide;
 
     bool _block = false; ///< This gift is paid.
+    int _giftsShown = 0; ///< Tells a video whether the window still holds the gift that it was asked for.
 };
 
 /// A label with {0} for a multiple of the gift on show.

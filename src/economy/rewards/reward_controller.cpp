@@ -19,8 +19,9 @@ void RewardController::ShowReward(const std::string& placement, std::function<vo
                                   std::function<void()> error) {
     if (Game::TicketInApp::TicketsCount() > 0) {
         const CorvunaSDK::Properties properties{{"placement", placement}};
-        if (const auto appMetrica = SDK::AppMetricaProvider::Instance())
+        if (const auto appMetrica = SDK::AppMetricaProvider::Instance()) {
             appMetrica->SendEvent("use_ticket", properties);
+        }
         NimboAnalyticsSDK::NimboAnalytics::Instance().SendEvent("use_ticket", properties);
         Game::TicketInApp::ConsumeTicket();
         if (completed) completed(true);

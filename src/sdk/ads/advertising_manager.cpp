@@ -38,7 +38,7 @@ void AdvertisingManager::Initialize() {
 
     for (const auto& service : services) AnnounceStart(*service);
     ServicesInitializer::Initialize({services.begin(), services.end()},
-                                    _serviceLocator->Resolve<AdvertisingManagerSettings>()->IsTrackingEnabled);
+                                    _serviceLocator->Resolve<IAdvertisingManagerSettings>()->IsTrackingEnabled());
 }
 
 void AdvertisingManager::ListenTo(AdvertisingControllerBase& controller) {

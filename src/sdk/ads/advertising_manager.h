@@ -16,8 +16,10 @@ class InterstitialController;
 class RewardedVideoController;
 
 /// Bound when the advertising module starts, which is after the player's consent.
-struct AdvertisingManagerSettings {
-    bool IsTrackingEnabled = false;
+class IAdvertisingManagerSettings {
+public:
+    virtual ~IAdvertisingManagerSettings() = default;
+    virtual bool IsTrackingEnabled() const = 0;
 };
 
 /// Starts the mediations, and decides whether a request reaches the controller of its kind. `CorvunaAdvertising`

@@ -13,6 +13,15 @@
 namespace CorvunaSDK {
 namespace {
 
+class AdvertisingManagerSettings final : public IAdvertisingManagerSettings {
+public:
+    explicit AdvertisingManagerSettings(bool isTrackingEnabled) : _isTrackingEnabled(isTrackingEnabled) {}
+    bool IsTrackingEnabled() const override { return _isTrackingEnabled; }
+
+private:
+    bool _isTrackingEnabled;
+};
+
 class AdvertisingModuleInstaller final : public AbstractModuleInstaller {
     ModuleType Module() const override { return ModuleType::Advertising; }
 
@@ -31,7 +40,7 @@ class AdvertisingModuleInstaller final : public AbstractModuleInstaller {
 
     Engine::Routine InitializeModule() override {
         IServiceLocator& locator = ServiceLocator();
-        locator.Bind<AdvertisingManagerSettings>().FromInstance(
+        locator.Bind<IAdvertisingManagerSettings>().FromInstance(
             std::make_shared<AdvertisingManagerSettings>(IsTrackingEnabled(locator)));
         const auto manager = locator.Resolve<IAdvertisingManager>();
         manager->Initialize();
@@ -46,7 +55,7 @@ class AdvertisingModuleInstaller final : public AbstractModuleInstaller {
 
 } // namespace
 
-void ConfigureAdvertisingModule() {
+void AdvertisingModuleConfiguration::Configure() {
     Corvuna::ServiceLocator().AddInstaller(std::make_shared<AdvertisingModuleInstaller>());
 }
 

@@ -2,7 +2,9 @@
 
 namespace CorvunaSDK {
 
-/// Start-up hook: adds the installer of the advertising module.
-void ConfigureAdvertisingModule();
+/// A start-up hook for after the first scene: adds the installer of the advertising module.
+struct AdvertisingModuleConfiguration {
+    static void Configure();
+};
 
 } // namespace CorvunaSDK

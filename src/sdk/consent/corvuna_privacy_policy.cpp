@@ -21,6 +21,7 @@ void PassOnFormClosed() {
 }
 
 void WatchConsentForm() {
+    Corvuna::OnInitializationStarted.Unsubscribe(WatchConsentForm);
     if (const auto manager = ConsentManager()) manager->OnConsentFormClosed.Subscribe(PassOnFormClosed);
 }
 

@@ -27,7 +27,7 @@ std::string& CapturedLog() {
 
 } // namespace
 
-void CorvunaDebug::Configure() {
+void DebugConfiguration::Configure() {
     Corvuna::ServiceLocator().AddInstaller(std::make_shared<DebugInstaller>());
 }
 

@@ -15,8 +15,6 @@ public:
 
     static inline Engine::Event<> OnLogMessage;
 
-    /// A start-up hook for before the first scene.
-    static void Configure();
     static bool IsDebug();
 
     /// The newest line comes first.
@@ -28,6 +26,11 @@ public:
 private:
     void Initialize();
     void LogMessage(Engine::Log::Severity severity, std::string_view text);
+};
+
+/// A start-up hook for before the first scene: adds the installer of `CorvunaDebug`.
+struct DebugConfiguration {
+    static void Configure();
 };
 
 } // namespace CorvunaSDK

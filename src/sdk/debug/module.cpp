@@ -23,11 +23,12 @@ void RegisterDebugTools() {
     Types::Add<SettingsDebugInfo, BoolData, LoggingSettingsDebugPanel>();
     Types::Add<PrivacyPolicyDebugPanel, ConsentManagerDebugPanel>();
     Types::Add<AdvertisingSettingsDebugPanel, AmazonSettingsPanel, AppLovinSettingsDebugPanel>();
+    Types::Add<AppLovinAdapterDataPanel, AppLovinModuleSettingsDebug>();
     Types::Add<AnalyticsSettingsDebugPanel, AppMetricaSettingsDebugPanel, AppsFlyerSettingsDebugPanel,
                FacebookSettingsDebugPanel, FirebaseSettingsDebugPanel, GameAnalyticsSettingsDebugPanel,
                NimboAnalyticsSettingsDebugPanel>();
 
-    Engine::Startup::Add(Engine::StartupPhase::BeforeFirstScene, CorvunaDebug::Configure);
+    Engine::Startup::Add(Engine::StartupPhase::BeforeFirstScene, DebugConfiguration::Configure);
 }
 
 } // namespace CorvunaSDK

@@ -78,6 +78,7 @@ TEST_P(WinScreenReward, PaysOnceAndLeavesItsJournal) {
     WinFirstLevel(game);
     const int total = WalletWhenPaid(expected.multiple);
     ASSERT_GT(EndLevelUI::AddedMoney, 0);
+    EXPECT_EQ(game.Sees("ResultScreen/Tickets"), expected.tickets > 0);
 
     const Vec2 next = *ScreenQuery::PressPoint(*Scenes::Find("NextButton"));
     game.Tap("TripleButton");

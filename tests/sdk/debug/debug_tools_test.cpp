@@ -69,7 +69,8 @@ TEST(DebugTools, TheSettingsPageMasksKeysAndStepsThroughTheLogLevels) {
     Testing::Lines texts;
     for (const Ref<Label>& label : Scenes::FindAll<Label>()) texts.push_back(label->Text());
     EXPECT_THAT(texts, Not(Contains(HasSubstr("PLACEHOLDER"))));
-    EXPECT_THAT(texts, testing::IsSupersetOf({"*********************-key", "EU1", "placeholder-game"}));
+    EXPECT_THAT(texts, testing::IsSupersetOf({"*********************-key", "EU1", "placeholder-game",
+                                              "placeholder-rewarded", "Audience Network"}));
     EXPECT_THAT(texts, Not(Contains("Crashlytics")));
 
     for (const char* level : {"Warning", "Error", "None", "Info"}) {

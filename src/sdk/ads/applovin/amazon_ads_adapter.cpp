@@ -55,8 +55,9 @@ private:
 
     static void Send(void (Analytics::*step)(const CustomAdapterRequestAdData&),
                      const CustomAdapterRequestAdData& report) {
-        if (const auto analytics = Corvuna::ServiceLocator().Resolve<IAnalyticsAdsService>())
+        if (const auto analytics = Corvuna::ServiceLocator().Resolve<IAnalyticsAdsService>()) {
             (*analytics.*step)(report);
+        }
     }
 
     std::string Tag() const { return Engine::EnumName(_adType) + _typeText; }

@@ -20,6 +20,10 @@ public:
     bool IsInitialized() const override { return _isInitialized; }
     void Initialize() override;
 
+    bool IsBannerRequested() const override { return _isBannerRequested; }
+    bool IsInterRequested() const override { return _isInterRequested; }
+    bool IsRewardedRequested() const override { return _isRewardedRequested; }
+
     Engine::Routine RequestBannerAd(std::string adUnitId) override;
     /// Asks for a video, and failing that for a still picture.
     Engine::Routine RequestInterAd(std::string adUnitId) override;

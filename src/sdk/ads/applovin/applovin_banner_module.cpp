@@ -29,7 +29,8 @@ void AppLovinBannerModuleImplementor::HideBanner() {
 }
 
 Engine::Routine AppLovinBannerModuleImplementor::RequestBids() {
-    return RequestFromAdapters(&IAppLovinCustomBannerAdapter::RequestBannerAd);
+    using Adapter = IAppLovinCustomBannerAdapter;
+    return RequestFromAdapters(&Adapter::IsBannerRequested, &Adapter::RequestBannerAd);
 }
 
 void AppLovinBannerModuleImplementor::LoadFromMax() {

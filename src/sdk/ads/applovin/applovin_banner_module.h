@@ -5,7 +5,7 @@
 namespace CorvunaSDK {
 
 /// Loads nothing until a banner is asked for. MAX keeps a loaded banner; a failed load waits for the next showing.
-class AppLovinBannerModuleImplementor final : public AppLovinModule<BannerModuleImplementor> {
+class AppLovinBannerModuleImplementor final : public AppLovinModule<GenericBannerModule> {
 public:
     void Initialize() override;
 

@@ -13,7 +13,7 @@ constexpr int kMaxDoublings = 6;
 
 } // namespace
 
-template <class TKind>
+template <template <class> class TKind>
 void AppLovinFullScreenModule<TKind>::Initialize() {
     using Self = AppLovinFullScreenModule;
     _maxAds.Loaded.Subscribe(this, &Self::OnLoaded);
@@ -26,32 +26,32 @@ void AppLovinFullScreenModule<TKind>::Initialize() {
     this->Load();
 }
 
-template <class TKind>
+template <template <class> class TKind>
 void AppLovinFullScreenModule<TKind>::AdNeeded(const std::string& placement) {
     this->Invoke_OnAdNeeded(this->CreateAdActionParameters(Unknown, placement), IsAvailable());
 }
 
-template <class TKind>
+template <template <class> class TKind>
 void AppLovinFullScreenModule<TKind>::Show(const std::string& placement) {
     this->cachedPlacement = placement;
     this->Invoke_OnAdTryShow(this->CreateAdActionParameters(Unknown, placement));
     _maxAds.Show(this->_adUnitId, placement);
 }
 
-template <class TKind>
+template <template <class> class TKind>
 Engine::Routine AppLovinFullScreenModule<TKind>::ReloadAfter(float seconds) {
     co_await Engine::WaitSeconds(seconds);
     this->Load();
 }
 
-template <class TKind>
+template <template <class> class TKind>
 void AppLovinFullScreenModule<TKind>::OnLoaded(const MaxAdInfo& ad) {
     _isLoaded = true;
     _retryAttempt = 0;
     this->Invoke_OnAdRespond(this->Record(Success, ad));
 }
 
-template <class TKind>
+template <template <class> class TKind>
 void AppLovinFullScreenModule<TKind>::OnLoadFailed(const AdError& error) {
     _isLoaded = false;
     this->Runner().Stop(_reload);
@@ -60,7 +60,7 @@ void AppLovinFullScreenModule<TKind>::OnLoadFailed(const AdError& error) {
     this->ReportLoadFailure(error);
 }
 
-template <class TKind>
+template <template <class> class TKind>
 void AppLovinFullScreenModule<TKind>::OnDisplayFailed(const AdError& error, const MaxAdInfo& ad) {
     auto action = this->Record(Error, ad);
     action.SetError(error.Code, error.Message);
@@ -68,8 +68,8 @@ void AppLovinFullScreenModule<TKind>::OnDisplayFailed(const AdError& error, cons
     this->Load();
 }
 
-template class AppLovinFullScreenModule<RewardedVideoModuleImplementor>;
-template class AppLovinFullScreenModule<InterstitialModuleImplementor>;
+template class AppLovinFullScreenModule<GenericRewardedVideoModule>;
+template class AppLovinFullScreenModule<GenericInterstitialModule>;
 
 AppLovinRewardedVideoModuleImplementor::AppLovinRewardedVideoModuleImplementor()
     : AppLovinFullScreenModule(AppLovinMax().Rewarded()) {}
@@ -83,7 +83,8 @@ void AppLovinRewardedVideoModuleImplementor::Initialize() {
 }
 
 Engine::Routine AppLovinRewardedVideoModuleImplementor::RequestBids() {
-    return RequestFromAdapters(&IAppLovinCustomRewardedAdapter::RequestRewardedAd);
+    using Adapter = IAppLovinCustomRewardedAdapter;
+    return RequestFromAdapters(&Adapter::IsRewardedRequested, &Adapter::RequestRewardedAd);
 }
 
 AppLovinInterstitialModuleImplementor::AppLovinInterstitialModuleImplementor()
@@ -99,7 +100,8 @@ void AppLovinInterstitialModuleImplementor::Initialize() {
 }
 
 Engine::Routine AppLovinInterstitialModuleImplementor::RequestBids() {
-    return RequestFromAdapters(&IAppLovinCustomInterAdapter::RequestInterAd);
+    using Adapter = IAppLovinCustomInterAdapter;
+    return RequestFromAdapters(&Adapter::IsInterRequested, &Adapter::RequestInterAd);
 }
 
 } // namespace CorvunaSDK

@@ -5,7 +5,7 @@
 namespace CorvunaSDK {
 
 /// Keeps one ad loaded. After a failed load it waits 2, 4, ... 64 seconds of game time before the next.
-template <class TKind>
+template <template <class> class TKind>
 class AppLovinFullScreenModule : public AppLovinModule<TKind> {
 public:
     void Initialize() override;
@@ -33,7 +33,7 @@ private:
     Engine::RoutineId _reload = Engine::RoutineId::None;
 };
 
-class AppLovinRewardedVideoModuleImplementor final : public AppLovinFullScreenModule<RewardedVideoModuleImplementor> {
+class AppLovinRewardedVideoModuleImplementor final : public AppLovinFullScreenModule<GenericRewardedVideoModule> {
 public:
     AppLovinRewardedVideoModuleImplementor();
 
@@ -46,7 +46,7 @@ private:
 };
 
 /// Every interstitial that closes counts as fully watched.
-class AppLovinInterstitialModuleImplementor final : public AppLovinFullScreenModule<InterstitialModuleImplementor> {
+class AppLovinInterstitialModuleImplementor final : public AppLovinFullScreenModule<GenericInterstitialModule> {
 public:
     AppLovinInterstitialModuleImplementor();
 

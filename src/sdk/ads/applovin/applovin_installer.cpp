@@ -34,7 +34,7 @@ class FacebookAdsAdapterInstaller final : public IServiceInstaller {
 
 } // namespace
 
-void ConfigureAppLovinAdvertising() {
+void AppLovinAdvertisingConfiguration::Configure() {
     Corvuna::ServiceLocator().AddInstaller(std::make_shared<AppLovinInstaller>());
     Corvuna::ServiceLocator().AddInstaller(std::make_shared<FacebookAdsAdapterInstaller>());
 }

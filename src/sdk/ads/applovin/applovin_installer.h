@@ -2,7 +2,9 @@
 
 namespace CorvunaSDK {
 
-/// Start-up hook: adds the installers of the AppLovin mediation and of the Audience Network adapter.
-void ConfigureAppLovinAdvertising();
+/// A start-up hook for after the first scene: adds the installers of the mediation and of the Audience Network adapter.
+struct AppLovinAdvertisingConfiguration {
+    static void Configure();
+};
 
 } // namespace CorvunaSDK

@@ -8,13 +8,13 @@
 namespace CorvunaSDK {
 
 /// What the three AppLovin modules share: their ad unit, their records, and a load that first waits for the bids.
-template <class TKind>
-class AppLovinModule : public GenericAdModule<TKind, AppLovinAdvertisingServiceImplementor>, public IAdsInitializer {
+template <template <class> class TKind>
+class AppLovinModule : public TKind<AppLovinAdvertisingServiceImplementor>, public IAdsInitializer {
 public:
     void ResolveDependencies(IServiceLocator& locator) override {
-        GenericAdModule<TKind, AppLovinAdvertisingServiceImplementor>::ResolveDependencies(locator);
+        TKind<AppLovinAdvertisingServiceImplementor>::ResolveDependencies(locator);
         _appLovinSettings = locator.Resolve<AppLovinSdkSettings>();
-        _adUnitId = _appLovinSettings->GetAdModuleSettingsForAdType(TKind::AdModuleType).AndroidModuleId();
+        _adUnitId = _appLovinSettings->GetAdModuleSettingsForAdType(this->AdModuleType).AndroidModuleId();
     }
 
 protected:
@@ -29,11 +29,14 @@ protected:
     virtual Engine::Routine RequestBids() = 0;
     virtual void LoadFromMax() = 0;
 
-    /// Has each custom adapter that is a `TAdapter` bid, one after the other.
+    /// Has each custom adapter that is a `TAdapter` and has not been asked yet bid, one after the other.
     template <class TAdapter>
-    Engine::Routine RequestFromAdapters(Engine::Routine (TAdapter::*request)(std::string)) {
+    Engine::Routine RequestFromAdapters(bool (TAdapter::*isRequested)() const,
+                                        Engine::Routine (TAdapter::*request)(std::string)) {
         const auto adapters = OfType<TAdapter>(this->AdvertisingService().CustomAdapters);
-        for (const auto& adapter : adapters) co_await (*adapter.*request)(_adUnitId);
+        for (const auto& adapter : adapters) {
+            if (!(*adapter.*isRequested)()) co_await (*adapter.*request)(_adUnitId);
+        }
     }
 
     AppLovinAdActionParams Record(AdActionResultType result, const MaxAdInfo& ad) const {

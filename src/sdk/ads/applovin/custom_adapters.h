@@ -20,18 +20,24 @@ public:
 class IAppLovinCustomBannerAdapter {
 public:
     virtual ~IAppLovinCustomBannerAdapter() = default;
+
+    virtual bool IsBannerRequested() const = 0;
     virtual Engine::Routine RequestBannerAd(std::string adUnitId) = 0;
 };
 
 class IAppLovinCustomInterAdapter {
 public:
     virtual ~IAppLovinCustomInterAdapter() = default;
+
+    virtual bool IsInterRequested() const = 0;
     virtual Engine::Routine RequestInterAd(std::string adUnitId) = 0;
 };
 
 class IAppLovinCustomRewardedAdapter {
 public:
     virtual ~IAppLovinCustomRewardedAdapter() = default;
+
+    virtual bool IsRewardedRequested() const = 0;
     virtual Engine::Routine RequestRewardedAd(std::string adUnitId) = 0;
 };
 

@@ -8,6 +8,10 @@ using enum AdActionResultType;
 
 void BannerController::ShowBanner(const std::string& placement, AdCallback callback) {
     if (!placement.empty()) SetAdvertisingPlacement(placement);
+    ShowBanner(std::move(callback));
+}
+
+void BannerController::ShowBanner(AdCallback callback) {
     // Whoever is still waiting for this banner to load keeps their place.
     if (_isShowing) return Answer(callback, Success);
 

@@ -8,7 +8,9 @@ namespace CorvunaSDK {
 class BannerController final : public AdvertisingController<BannerModuleImplementor> {
 public:
     bool IsBannerAvailable() const { return FindBanner() != nullptr; }
-    /// An empty placement keeps the last one. The callback runs when the banner opens.
+    /// At the last placement. The callback runs when the banner opens.
+    void ShowBanner(AdCallback callback);
+    /// An empty placement keeps the last one.
     void ShowBanner(const std::string& placement, AdCallback callback);
     void HideBanner(const AdCallback& callback = {});
 

@@ -56,7 +56,7 @@ void CmpInfo::Update() {
     Time = static_cast<float>(Engine::Time::RealTime() - _realtimeSinceStartup);
 }
 
-void AdMobConsentManager::Configure() {
+void AdMobConfiguration::Configure() {
     IServiceLocator& locator = Corvuna::ServiceLocator();
     const auto settings = locator.Resolve<PrivacyPolicySettings>();
     if (settings && settings->UseAdMobConsentForm()) locator.Bind<IConsentManager>().AsSingleton<AdMobConsentManager>();

@@ -25,9 +25,6 @@ public:
     /// The preference that holds the number of the next form.
     static constexpr std::string_view FormNumberKey = "Corvuna.Cmp.FormNum";
 
-    /// A start-up hook for before the first scene: binds it when the privacy settings ask for the form.
-    static void Configure();
-
     std::string PluginVersion() const override { return _messaging.PluginVersion(); }
     bool IsUserConsentRequired() const override;
     bool IsUserConsentMutable() const override;
@@ -69,6 +66,11 @@ private:
     bool _isFirstFormLoading = true;
     bool _isInitialConsentFormPassed = false;
     bool _isUpdateConsentFormShowing = false;
+};
+
+/// A start-up hook for before the first scene: binds the manager when the privacy settings ask for the form.
+struct AdMobConfiguration {
+    static void Configure();
 };
 
 } // namespace CorvunaSDK

@@ -100,7 +100,7 @@ class PrivacyPolicyModuleInstaller final : public AbstractModuleInstaller {
 
         const auto& overrides = locator.Resolve<PrivacyPolicySettings>()->Texts();
         if (overrides && !locator.Resolve<PrivacyPolicyTexts>()) {
-            SetPrivacyPolicyTexts(Corvuna::Configuration(), *overrides);
+            PrivacyPolicyExtensions::SetPrivacyPolicyTexts(Corvuna::Configuration(), *overrides);
         }
     }
 
@@ -109,13 +109,13 @@ class PrivacyPolicyModuleInstaller final : public AbstractModuleInstaller {
 
 } // namespace
 
-void SetPrivacyPolicyTexts(Configuration& /*configuration*/, const PrivacyPolicyTexts& texts) {
+void PrivacyPolicyExtensions::SetPrivacyPolicyTexts(Configuration& /*configuration*/, const PrivacyPolicyTexts& texts) {
     IServiceLocator& locator = Corvuna::ServiceLocator();
     if (const auto bound = locator.Resolve<PrivacyPolicyTexts>()) return bound->FillTexts(texts);
     locator.Bind<PrivacyPolicyTexts>().FromInstance(std::make_shared<PrivacyPolicyTexts>(texts));
 }
 
-void ConfigurePrivacyPolicyModule() {
+void PrivacyPolicyModuleConfiguration::Configure() {
     Corvuna::ServiceLocator().AddInstaller(std::make_shared<PrivacyPolicyModuleInstaller>());
 }
 

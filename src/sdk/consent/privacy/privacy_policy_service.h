@@ -37,10 +37,14 @@ public:
     virtual void AcceptTcfPrivacyPolicy() = 0;
 };
 
+namespace PrivacyPolicyExtensions {
 /// Gives the window another wording; it wins over the one in the settings. Call it before the window is shown.
 void SetPrivacyPolicyTexts(Configuration& configuration, const PrivacyPolicyTexts& texts);
+} // namespace PrivacyPolicyExtensions
 
-/// A start-up hook for after the first scene.
-void ConfigurePrivacyPolicyModule();
+/// A start-up hook for after the first scene: adds the installer of the privacy module.
+struct PrivacyPolicyModuleConfiguration {
+    static void Configure();
+};
 
 } // namespace CorvunaSDK

@@ -26,7 +26,7 @@ class WebPresenterModuleInstaller final : public AbstractModuleInstaller {
 
 } // namespace
 
-void InAppWebPresenter::ConfigureModule() {
+void WebPresenterConfiguration::Configure() {
     Corvuna::ServiceLocator().AddInstaller(std::make_shared<WebPresenterModuleInstaller>());
 }
 

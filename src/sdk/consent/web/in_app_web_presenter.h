@@ -9,9 +9,6 @@ namespace CorvunaSDK {
 /// Shows one page at a time over the whole screen, under a toolbar that closes it.
 class InAppWebPresenter final : public Engine::Component, public IWebPresenter, public IWebView {
 public:
-    /// A start-up hook for after the first scene.
-    static void ConfigureModule();
-
     void Show(const std::string& url) override;
 
 private:
@@ -23,6 +20,11 @@ private:
     /// The open view, if there is one, and its link.
     Engine::Ref<Platform::Services::IEmbeddedWebView> _presenter;
     std::string _url;
+};
+
+/// A start-up hook for after the first scene: adds the installer of the web presenter module.
+struct WebPresenterConfiguration {
+    static void Configure();
 };
 
 } // namespace CorvunaSDK

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/table.h"
+#include "sdk/core/settings/settings.h"
 
 namespace CorvunaSDK {
 
@@ -31,6 +32,10 @@ void AppLovinSdkSettings::Describe(Table<AppLovinSdkSettings> table) {
 AdModuleSettings AppLovinSdkSettings::GetAdModuleSettingsForAdType(AdType type) const {
     const auto found = std::ranges::find(_adModulesSettings, type, &AdModuleSettings::Type);
     return found == _adModulesSettings.end() ? AdModuleSettings(type) : *found;
+}
+
+AdMobSettings& AppLovinSdkSettings::AdMobAppLovinSettings() {
+    return Settings::Instance()->AdMobSettings();
 }
 
 void AmazonSettings::Describe(Table<AmazonSettings> table) {

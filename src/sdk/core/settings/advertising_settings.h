@@ -9,6 +9,8 @@
 
 namespace CorvunaSDK {
 
+class AdMobSettings;
+
 /// Which mediation serves ads, and which kinds of ad.
 class AdvertisingSettings {
 public:
@@ -68,6 +70,8 @@ public:
     const std::string& SdkKey() const { return _sdkKey; }
     /// An entry without ids when the asset has none for `type`.
     AdModuleSettings GetAdModuleSettingsForAdType(AdType type) const;
+    /// The block of the settings asset, which must exist.
+    static AdMobSettings& AdMobAppLovinSettings();
     BannerPosition AppLovinBannerPosition() const { return _appLovinBannerPosition; }
     Engine::Color BannerBackgroundColor() const { return _bannerBackgroundColor; }
 

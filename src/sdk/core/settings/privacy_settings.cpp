@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "sdk/core/corvuna.h"
+#include "sdk/core/settings/settings.h"
 
 namespace CorvunaSDK {
 
@@ -20,6 +21,10 @@ void PrivacyPolicySettings::Describe(Table<PrivacyPolicySettings> table) {
 void PrivacyPolicySettings::SetPrivacyPolicyTexts(std::optional<PrivacyPolicyTexts> texts) {
     if (!texts) return Corvuna::Logger().LogError("Texts overrides object is null!");
     _privacyPolicyTexts = std::move(texts);
+}
+
+AdMobSettings& PrivacyPolicySettings::AdMobPrivacyPolicySettings() {
+    return Settings::Instance()->AdMobSettings();
 }
 
 void AdMobSettings::Describe(Table<AdMobSettings> table) {

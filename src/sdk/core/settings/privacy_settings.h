@@ -11,6 +11,8 @@ class SceneObject;
 
 namespace CorvunaSDK {
 
+class AdMobSettings;
+
 class PrivacyPolicySettings {
 public:
     static void Describe(Engine::Table<PrivacyPolicySettings> table);
@@ -25,6 +27,8 @@ public:
     /// Refuses none, with an error line.
     void SetPrivacyPolicyTexts(std::optional<PrivacyPolicyTexts> texts);
 
+    /// The block of the settings asset, which must exist.
+    static AdMobSettings& AdMobPrivacyPolicySettings();
     /// Whether the consent form is shown where the law asks for one.
     bool UseAdMobConsentForm() const { return _useAdMobConsentForn; }
     void SetUseAdMobConsentForm(bool value) {

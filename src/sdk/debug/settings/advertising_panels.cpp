@@ -48,25 +48,39 @@ void AdvertisingSettingsDebugPanel::Initialize() {
     showKind(_rewardedVideo, AdType::RewardedVideo);
 }
 
+void AppLovinModuleSettingsDebug::Describe(Table<AppLovinModuleSettingsDebug> table) {
+    table.Required<&AppLovinModuleSettingsDebug::_androidId>("_androidId");
+}
+
+void AppLovinModuleSettingsDebug::Init(const AdModuleSettings& settings) const {
+    Owner().Get<Engine::Label>()->SetText(Engine::EnumName(settings.Type()));
+    _androidId->SetText(settings.AndroidModuleId());
+}
+
+void AppLovinAdapterDataPanel::Describe(Table<AppLovinAdapterDataPanel> table) {
+    table.Required<&AppLovinAdapterDataPanel::_version>("_version");
+}
+
+void AppLovinAdapterDataPanel::Init(const std::string& name, const std::string& version) const {
+    Owner().Get<Engine::Label>()->SetText(name);
+    _version->SetText(ShortVersion(version));
+}
+
 void AppLovinSettingsDebugPanel::Describe(Table<AppLovinSettingsDebugPanel> table) {
-    table.Required<&AppLovinSettingsDebugPanel::_row>("_row");
+    table.Required<&AppLovinSettingsDebugPanel::_adMobAppId>("_adMobAppId");
+    table.Required<&AppLovinSettingsDebugPanel::_moduleRow>("_moduleRow");
+    table.Required<&AppLovinSettingsDebugPanel::_adapterRow>("_adapterRow");
 }
 
 void AppLovinSettingsDebugPanel::Initialize() {
     const AppLovinSdkSettings& settings = SdkSettings().AppLovinSdkSettings();
+    _adMobAppId->SetText(AppLovinSdkSettings::AdMobAppLovinSettings().AndroidAppId());
     for (const AdType type : {AdType::RewardedVideo, AdType::Interstitial, AdType::Banner}) {
-        AddRow(Engine::EnumName(type), settings.GetAdModuleSettingsForAdType(type).AndroidModuleId());
+        Engine::Instantiate(_moduleRow, {.parent = &Owner()})->Init(settings.GetAdModuleSettingsForAdType(type));
     }
-    AddRow("AdMob app id", SdkSettings().AdMobSettings().AndroidAppId());
     for (const AdapterInfo& adapter : AdaptersData::Instance().Adapters) {
-        AddRow(adapter.Name, ShortVersion(adapter.Version));
+        Engine::Instantiate(_adapterRow, {.parent = &Owner()})->Init(adapter.Name, adapter.Version);
     }
-}
-
-void AppLovinSettingsDebugPanel::AddRow(std::string title, std::string value) {
-    const auto labels = Engine::Instantiate(_row, {.parent = &Owner()})->GetAllInChildren<Engine::Label>();
-    labels.at(0)->SetText(std::move(title));
-    labels.at(1)->SetText(std::move(value));
 }
 
 void AmazonSettingsPanel::Describe(Table<AmazonSettingsPanel> table) {

@@ -4,6 +4,8 @@
 
 namespace CorvunaSDK {
 
+class AdModuleSettings;
+
 /// The mediations' switches and, when any is on, those of the kinds of ad.
 class AdvertisingSettingsDebugPanel final : public AbstractDebugSettingsPanel {
 public:
@@ -15,17 +17,36 @@ private:
     Engine::Ref<Engine::SceneObject> _modulesHeader;
 };
 
-/// Adds a row for each ad unit, one for the AdMob app id and one for each of `AdaptersData`.
+/// The row of one ad unit. The label on its own object is the title.
+class AppLovinModuleSettingsDebug final : public Engine::Component {
+public:
+    static void Describe(Engine::Table<AppLovinModuleSettingsDebug> table);
+    void Init(const AdModuleSettings& settings) const;
+
+private:
+    Engine::Ref<Engine::Label> _androidId;
+};
+
+/// The row of one ad network. The label on its own object is the name.
+class AppLovinAdapterDataPanel final : public Engine::Component {
+public:
+    static void Describe(Engine::Table<AppLovinAdapterDataPanel> table);
+    void Init(const std::string& name, const std::string& version) const;
+
+private:
+    Engine::Ref<Engine::Label> _version;
+};
+
+/// Shows the AdMob app id, and adds a row for each ad unit and for each entry of `AdaptersData`.
 class AppLovinSettingsDebugPanel final : public AbstractDebugSettingsPanel {
 public:
     static void Describe(Engine::Table<AppLovinSettingsDebugPanel> table);
     void Initialize() override;
 
 private:
-    void AddRow(std::string title, std::string value);
-
-    /// A template: a label for the title, with another below it in the tree for the value.
-    Engine::Ref<Engine::SceneObject> _row;
+    Engine::Ref<Engine::Label> _adMobAppId;
+    Engine::Ref<AppLovinModuleSettingsDebug> _moduleRow; ///< A template.
+    Engine::Ref<AppLovinAdapterDataPanel> _adapterRow;   ///< A template.
 };
 
 class AmazonSettingsPanel final : public AbstractDebugSettingsPanel {
