@@ -26,19 +26,19 @@ bool Remember(int& remembered, int value, std::string_view key) {
 } // namespace
 
 void AnalUtils::IncrementBID() {
-    Increment(_bid, BIDSaveKey);
+    Increment(BID, BIDSaveKey);
 }
 
 CorvunaSDK::Properties AnalUtils::Stamped(CorvunaSDK::Properties properties) {
-    properties.Set(BIDProp, _bid);
-    properties.Set(LIDProp, _lid);
+    properties.Set(BIDProp, BID);
+    properties.Set(LIDProp, LID);
     return properties;
 }
 
 void AnalUtils::OnCreate() {
     Scenes::KeepAcrossLoads(Owner());
-    _lid = Prefs::GetInt(LIDSaveKey, kNever);
-    _bid = Prefs::GetInt(BIDSaveKey, kNever);
+    LID = Prefs::GetInt(LIDSaveKey, kNever);
+    BID = Prefs::GetInt(BIDSaveKey, kNever);
     _lastMap = Prefs::GetInt(LastMapSaveKey, kNever);
     _lastLevel = Prefs::GetInt(LastLevelSaveKey, kNever);
     GameManager::AfterLevelLoadEventNotClear.Subscribe(this, &AnalUtils::CountLevelLoad);
@@ -48,7 +48,7 @@ void AnalUtils::CountLevelLoad() {
     IncrementBID();
     const bool otherMap = Remember(_lastMap, GameManager::CurrentMap, LastMapSaveKey);
     const bool otherLevel = Remember(_lastLevel, GameManager::CurrentLevelID, LastLevelSaveKey);
-    if (otherMap || otherLevel) Increment(_lid, LIDSaveKey);
+    if (otherMap || otherLevel) Increment(LID, LIDSaveKey);
 }
 
 } // namespace Game

@@ -11,24 +11,21 @@ public:
     static constexpr std::string_view BIDProp = "bid", LIDProp = "lid";
     static constexpr std::string_view BIDSaveKey = "BID", LIDSaveKey = "LID";
     static constexpr std::string_view LastMapSaveKey = "LastMapAnal", LastLevelSaveKey = "LastLevelAnal";
+    static constexpr int kNever = -1;
 
-    /// Counts builds: one more at every level load and every ride start.
-    static int BID() { return _bid; }
-    /// Counts changes of level.
-    static int LID() { return _lid; }
+    static inline int BID = kNever; ///< Counts builds: one more at every level load and every ride start.
+    static inline int LID = kNever; ///< Counts changes of level.
+
     static void IncrementBID();
 
     /// `properties` with both counters as the last keys.
     static CorvunaSDK::Properties Stamped(CorvunaSDK::Properties properties);
 
 private:
-    static constexpr int kNever = -1;
-
     void OnCreate() override;
     void CountLevelLoad();
 
     int _lastMap = kNever, _lastLevel = kNever;
-    static inline int _bid = kNever, _lid = kNever;
 };
 
 } // namespace Game

@@ -31,7 +31,7 @@ protected:
     std::string Heard() {
         std::string heard = std::exchange(_heard, {});
         std::ranges::replace(heard, '"', '\'');
-        const std::string stamp = fmt::format(",'bid':{},'lid':{}}}", AnalUtils::BID(), AnalUtils::LID());
+        const std::string stamp = fmt::format(",'bid':{},'lid':{}}}", AnalUtils::BID, AnalUtils::LID);
         if (heard.empty()) return heard;
         return heard.ends_with(stamp) ? heard.substr(0, heard.size() - stamp.size()) : "unstamped " + heard;
     }

@@ -58,7 +58,8 @@ using namespace Game;
 using Json = nlohmann::ordered_json;
 
 // Places in the list "v".
-enum { kStartPos, kEndPos, kAvgSpeed = 3, kSurface = 19, kHeld, kNotHeld, kPresses, kSeconds, kOrder, kReleases = 26 };
+enum { kStartPos, kEndPos, kAvgSpeed = 3, kTilt = 17, kRoadTilt, kSurface };
+enum { kHeld = 20, kNotHeld, kPresses, kSeconds, kOrder, kReleases = 26 };
 
 class RideReport : public testing::Test {
 protected:
@@ -121,6 +122,16 @@ TEST_F(RideReport, AWonRideTellsItsLevelAndEverySecondOfIt) {
     EXPECT_EQ(coins, 3);
     EXPECT_EQ(obstacles, 2);
     EXPECT_GT(onIce, 0);
+}
+
+TEST_F(RideReport, OnAHillTheRoadTiltsAndTheVehicleLiesFlatOnIt) {
+    Open(R"("Track": {"components": {"Spline": {"nodes": [[-8, -3], [16, -3], [116, -23], [146, -23]]}}},
+            "Finish": {"position": [146, -23, 0]})");
+    Ride(game, {});
+    const Json v =
+        std::ranges::max(Sent("ride_stats"), {}, [](const Json& frame) { return frame["v"][kRoadTilt]; })["v"];
+    EXPECT_NEAR(v[kRoadTilt], 13, 2);
+    EXPECT_NEAR(v[kTilt], 0, 2);
 }
 
 TEST_F(RideReport, StandingStillEndsAsTimeout) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/content_files.h"
+#include "engine/physics/colliders.h"
+#include "engine/scene/templates.h"
 #include "game/flow/game_manager.h"
 #include "support/stage.h"
 #include "telemetry/track/obstacle_anal.h"
@@ -55,6 +58,33 @@ TEST(TrackRegistry, TheFirstSegmentAroundADistanceNamesItsSurface) {
     EXPECT_EQ(surfaces.GetSurfaceFromDistance(10), 2);
     EXPECT_EQ(surfaces.GetSurfaceFromDistance(-0.5f), -1);
     EXPECT_EQ(surfaces.GetData(), Rows({{0, 10, 1}, {5, 20, 2}}));
+}
+
+TEST(TrackRegistry, EveryLevelNamesTheSurfaceAtItsStart) {
+    const Stage stage;
+    for (const std::string& file : ContentFiles::List("templates/levels")) {
+        const Ref<SceneObject> original = Templates::LoadFile(file);
+        if (!original->Find("Track")) continue;
+        const Ref<SceneObject> level = Instantiate(original);
+        Stage::RunFrames();
+        EXPECT_NE(SurfaceAnal::Instance->GetSurfaceFromDistance(8), SurfaceAnal::kNoSurface) << file;
+        level->DestroyNow();
+    }
+}
+
+TEST(TrackRegistry, APatchIsReportedWhereItActs) {
+    const Stage stage;
+    Stage::Spawn(R"({"components": {"Spline": {"nodes": [[-30, 0], [30, 0]]}, "SplineProgress": {}}})");
+    for (const std::string& file : ContentFiles::List("templates/obstacles")) {
+        const Ref<SceneObject> patch = Templates::LoadFile(file);
+        if (!patch->Get<BoxCollider>() || !patch->Get<SurfaceAnalProvider>()) continue;
+        Stage::Spawn(R"({"components": {"SurfaceAnal": {}}})");
+        const Ref<BoxCollider> zone = Instantiate(patch)->Get<BoxCollider>();
+        Stage::RunFrames();
+        const std::vector<int> row = SurfaceAnal::Instance->GetData().at(0);
+        EXPECT_NEAR(row[0] - 30, zone->ClosestPoint({-30, 0, 0}).x, 1.5) << file;
+        EXPECT_NEAR(row[1] - 30, zone->ClosestPoint({30, 0, 0}).x, 1.5) << file;
+    }
 }
 
 } // namespace

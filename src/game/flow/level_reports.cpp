@@ -18,9 +18,9 @@ int LevelNumber() {
     return GameManager::CurrentLevelID + 1;
 }
 
-Properties Stamped(Properties properties, int bid = AnalUtils::BID()) {
+Properties Stamped(Properties properties, int bid = AnalUtils::BID) {
     properties.Set("location", GameManager::Instance->CurrentWorld().AnalName);
-    properties.Set("lid", AnalUtils::LID());
+    properties.Set("lid", AnalUtils::LID);
     properties.Set("bid", bid);
     return properties;
 }
@@ -40,7 +40,7 @@ void BuildEnded(int attempts, std::string_view placement) {
 
 // The build counter grows when the ride's own telemetry starts, a moment from now.
 void RideStarted() {
-    const int rideBid = Utils::SaturatedSum(AnalUtils::BID(), 1);
+    const int rideBid = Utils::SaturatedSum(AnalUtils::BID, 1);
     CommonEvents::NotifyLevelStart(LevelNumber(), std::to_string(LevelNumber()), Stamped({}, rideBid));
 }
 

@@ -51,7 +51,9 @@ struct RideFrame {
     float StartPos = 0, EndPos = 0; ///< Track distances.
     float StartHeight = 0;
     SampleSeries Speed{}, Acceleration{}, Height{};
-    float Tilt = 0, RoadTilt = 0; ///< Degrees; 0 in a frame that the end of the ride cut short.
+    // Degrees at the frame's end; 0 in a frame that the end of the ride cut short.
+    float Tilt = 0;     ///< Of the driver against the road, positive with the nose up.
+    float RoadTilt = 0; ///< Positive downhill.
     int SurfaceType = 0;
     int CollectMoneys = 0;
     float FingerPress = 0, FingerNoPress = 0;         ///< Unscaled seconds with the pointer held, and not held.

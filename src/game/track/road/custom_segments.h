@@ -7,13 +7,13 @@ namespace SplineTools {
 using namespace Engine;
 
 /// The meshes and further components of one run of chunks.
-class SplineSegment {
+class SplineSegment final : public Interfaces::IMeshIDProvider {
 public:
     static void Describe(Table<SplineSegment> table);
 
     bool Serves(int id) const { return id >= StartEndSegment.x && id <= StartEndSegment.y; }
     /// A run of one chunk gets the filler. Nothing outside the run, or where the mesh is left out.
-    std::optional<Varbend::SourceMesh> GetMeshFromID(int id) const;
+    std::optional<Varbend::SourceMesh> GetMeshFromID(int id) const override;
     std::vector<Interfaces::TypeDataPair> GetAddedComponents() const;
     /// Drops the cached sources.
     void Dispose() { _start = _filler = _end = std::nullopt; }
