@@ -3,9 +3,6 @@
 namespace Utils::EditorFeatures {
 namespace {
 
-/// The types that a clean-up leaves alone. The plain pose is part of the object itself.
-constexpr std::array<std::string_view, 1> DefautlComponents{"RectTransform"};
-
 Ref<Component> FindOfType(const SceneObject& object, const TypeInfo& type) {
     for (const auto& component : object.Components()) {
         if (&component->Type() == &type) return component.get();

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <set>
 
 #include "foundation/prelude.h"
 
 /// Operations on object trees and on the described fields of components, for code that generates content.
 namespace Utils::EditorFeatures {
+
+/// The types that a clean-up leaves alone. The plain pose is part of the object itself.
+inline constexpr std::array<std::string_view, 1> DefautlComponents{"RectTransform"};
 
 inline bool IsTemplate(const SceneObject& object) {
     return object.IsTemplate();
@@ -25,7 +29,7 @@ Ref<T> CreateOrGetComponent(SceneObject& object) {
     return existing ? existing : object.Add<T>();
 }
 
-/// Destroys the components that are not in `used`. A UI rectangle always stays.
+/// Destroys the components that are neither in `used` nor of the `DefautlComponents`.
 SceneObject& RemoveUnusedComponents(SceneObject& object, const std::vector<Ref<Component>>& used);
 
 /// A type of component and the JSON text of its fields.

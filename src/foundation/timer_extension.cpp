@@ -32,15 +32,15 @@ struct TweenSettings {
 std::list<DelayTimer> Timers;
 std::list<IntervalTimer> IntervalTimers;
 std::list<TweenSettings> TweenTimers;
-std::vector<TimerExtension::Action> NextFrameActions;
-std::vector<TimerExtension::Action> NextFrameActionsBuffer;
+// Stacks. `dueActions` is what `NextFrameActions` held when this frame began.
+std::vector<TimerExtension::Action> NextFrameActions, NextFrameActionsBuffer, dueActions;
 bool inNextFrame = false;
 
 void RunNextFrameActions() {
     inNextFrame = true;
-    for (; !NextFrameActions.empty(); NextFrameActions.pop_back()) Log::Guarded(kStepName, NextFrameActions.back());
+    for (; !dueActions.empty(); dueActions.pop_back()) Log::Guarded(kStepName, dueActions.back());
     inNextFrame = false;
-    NextFrameActions.assign(NextFrameActionsBuffer.rbegin(), NextFrameActionsBuffer.rend());
+    NextFrameActions.insert(NextFrameActions.end(), NextFrameActionsBuffer.rbegin(), NextFrameActionsBuffer.rend());
     NextFrameActionsBuffer.clear();
 }
 
@@ -77,6 +77,8 @@ void RunTweens(float delta) {
 } // namespace
 
 void TimerExtension::Initialize() {
+    // Clicks and contacts come before the step, and what they queue must still wait for the next frame.
+    FrameLoop::Prepend(FramePhase::Input, kStepName, [] { dueActions.swap(NextFrameActions); });
     FrameLoop::Prepend(FramePhase::Update, kStepName, Step);
 }
 

@@ -52,9 +52,11 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
 void Prefs::SetInt(std::string_view key, int value) {
     Set<int>(key, value);
 }
+
 void Prefs::SetFloat(std::string_view key, float value) {
     Set<float>(key, value);
 }
+
 void Prefs::SetString(std::string_view key, std::string_view value) {
     Set<std::string>(key, value);
 }

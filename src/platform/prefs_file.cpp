@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -29,6 +30,11 @@ public:
 private:
     int _code;
 };
+
+int NearestInt(sqlite3_int64 value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<sqlite3_int64>(value, Limits::min(), Limits::max()));
+}
 
 class Statement {
 public:
@@ -61,7 +67,7 @@ public:
 
     PrefValue Value(int column) const {
         switch (sqlite3_column_type(_statement, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(_statement, column);
+            case SQLITE_INTEGER: return NearestInt(sqlite3_column_int64(_statement, column));
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(_statement, column));
             case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN(); // SQLite stores a NaN as NULL.
             default: return Text(column);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/dispatcher.h"
 #include "support/stage.h"
 
 namespace Utils {
@@ -34,6 +35,12 @@ TEST_F(Timers, NextFrameActionsRunLastFirstAndTheirOwnInOrderAFrameLater) {
     Run(3, kFrame);
     EXPECT_EQ(ran, "ba.cd..");
     EXPECT_EQ(Log::ErrorCount(), 1);
+}
+
+TEST_F(Timers, WhatAClickQueuesWaitsForTheNextFrame) {
+    Dispatcher::Enqueue([this] { TimerExtension::NextFrame(Note('a')); });
+    Run(2, kFrame);
+    EXPECT_EQ(ran, ".a.");
 }
 
 TEST_F(Timers, DelaysFireOnceAndIntervalsDropTheirOvershoot) {

@@ -10,12 +10,15 @@ namespace {
 void Decode(const Reader& from, bool& value) {
     value = from.Bool();
 }
+
 void Decode(const Reader& from, float& value) {
     value = static_cast<float>(from.Number());
 }
+
 void Decode(const Reader& from, double& value) {
     value = from.Number();
 }
+
 void Decode(const Reader& from, std::string& value) {
     value = from.Text();
 }
@@ -65,9 +68,11 @@ void Decode(const Reader& from, Color& value) {
 void Encode(const Writer& to, bool value) {
     to.Bool(value);
 }
+
 void Encode(const Writer& to, double value) {
     to.Number(value);
 }
+
 void Encode(const Writer& to, const std::string& value) {
     to.Text(value);
 }
@@ -85,6 +90,7 @@ void Encode(const Writer& to, const Vec2i& value) {
 void Encode(const Writer& to, const Quat& value) {
     Encode(to, EulerAngles(value));
 }
+
 void Encode(const Writer& to, const Color& value) {
     Encode(to, value.ToVec4());
 }

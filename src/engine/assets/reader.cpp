@@ -23,15 +23,19 @@ void ReadContext::Report(const std::string& problem) const {
 bool Reader::IsNull() const {
     return _value->is_null();
 }
+
 bool Reader::IsNumber() const {
     return _value->is_number();
 }
+
 bool Reader::IsText() const {
     return _value->is_string();
 }
+
 bool Reader::IsList() const {
     return _value->is_array();
 }
+
 bool Reader::IsRecord() const {
     return _value->is_object();
 }

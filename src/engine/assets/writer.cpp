@@ -17,6 +17,7 @@ void Writer::Number(double value) const {
 void Writer::Integer(std::int64_t value) const {
     *_value = value;
 }
+
 void Writer::Text(std::string_view value) const {
     *_value = value;
 }
@@ -31,12 +32,15 @@ void Writer::Reference(const Object* object) const {
 void Writer::BeginList() const {
     *_value = Json::array();
 }
+
 Writer Writer::Append() const {
     return Writer(_value->emplace_back());
 }
+
 void Writer::BeginRecord() const {
     *_value = Json::object();
 }
+
 Writer Writer::Member(std::string_view key) const {
     return Writer((*_value)[std::string(key)]);
 }

@@ -38,6 +38,7 @@ SceneObject::List& SceneObject::TemplateRoots() {
 std::uint64_t SceneObject::TreeVersion() {
     return treeVersion;
 }
+
 void SceneObject::TouchTree() {
     ++treeVersion;
 }
@@ -61,6 +62,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
 void SceneObject::Destroy() {
     Scheduler::DestroyLater(*this);
 }
+
 void SceneObject::DestroyNow() {
     DestroyTogether({this});
 }

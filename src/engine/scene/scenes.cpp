@@ -41,6 +41,7 @@ void Scenes::Start(const std::string& firstScene) {
 void Scenes::Load(std::string name) {
     pending = {std::move(name), false};
 }
+
 void Scenes::LoadInBackground(std::string name) {
     pending = {std::move(name), true};
 }

@@ -94,9 +94,11 @@ void Scheduler::RunPass(Component::Pass pass, void (Component::*callback)()) {
 void Scheduler::FixedUpdate() {
     RunPass(Component::kFixedPass, &Component::FixedUpdate);
 }
+
 void Scheduler::Update() {
     RunPass(Component::kUpdatePass, &Component::Update);
 }
+
 void Scheduler::LateUpdate() {
     RunPass(Component::kLatePass, &Component::LateUpdate);
 }

@@ -16,18 +16,12 @@ Routine ButtonWrapper::Unblock() {
     _blocked = false;
 }
 
-// A click arrives before its frame's timer step and other calls after it, so the frames are counted, not the steps.
-void ButtonWrapper::UnblockLater(Ref<ButtonWrapper> self, std::int64_t frame) {
-    TimerExtension::NextFrame([self, frame] {
-        if (Time::FrameCount() < frame) return UnblockLater(self, frame);
-        if (self) self->_blocked = false;
-    });
-}
-
 void ButtonWrapper::UI_Do() {
-    constexpr int kBlockedFrames = 2;
     if (std::exchange(_blocked, true)) return;
-    UnblockLater(this, Time::FrameCount() + kBlockedFrames);
+    const auto unblock = [self = Ref(this)] {
+        if (self) self->_blocked = false;
+    };
+    TimerExtension::NextFrame([unblock] { TimerExtension::NextFrame(unblock); });
     use.Invoke();
 }
 

@@ -13,7 +13,6 @@ public:
 private:
     void OnEnable() override { Routines::Start(this, Unblock()); }
     Routine Unblock();
-    static void UnblockLater(Ref<ButtonWrapper> self, std::int64_t frame);
 
     EventList use;
     bool _blocked = true;

@@ -20,7 +20,7 @@ void RandomPitch::Describe(Table<RandomPitch> table) {
     table.Required<&RandomPitch::mysurce>("mysurce");
 }
 
-// The source may not have been switched on yet, so it is left to the end of this frame's updates to play.
+// A source that comes later in the tree is not on yet, so it plays after this frame's updates.
 void RandomPitch::OnCreate() {
     const Ref<AudioSource> source = ArrayExtensions::Random(mysurce);
     if (source->IsOn()) return source->Play();

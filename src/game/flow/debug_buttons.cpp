@@ -24,18 +24,23 @@ void AddMoneyButton::UI_AddMoney() {
 void FinishButton::Describe(Table<FinishButton> table) {
     table.Method<&Finish>("Finish");
 }
+
 void FinishButton::Finish() {
     LevelThings::FinishTrigger::DebugFinish(Managers::LevelPrefs::kMaxStars);
 }
+
 void NextLevelBut::Describe(Table<NextLevelBut> table) {
     table.Method<&UI_NextLevel>("UI_NextLevel");
 }
+
 void NextLevelBut::UI_NextLevel() {
     GameManager::Instance->DebugNextLevel();
 }
+
 void NextMapButton::Describe(Table<NextMapButton> table) {
     table.Method<&UI_NextMap>("UI_NextMap");
 }
+
 void NextMapButton::UI_NextMap() {
     GameManager::Instance->DebugNextMap();
 }

@@ -87,10 +87,12 @@ void GameManager::OnCreate() {
     EndLevelUI::OnNextLevel.Subscribe(this, &GameManager::NextLevel);
 }
 
-// A save may come from a game with more worlds or levels than this one.
+// A save may come from a game with more worlds or levels than this one. Whoever has not won the very first level gets
+// neither the map nor a home button, and so could never leave any other world.
 void GameManager::ReadProgress() {
     const int worlds = static_cast<int>(levelLists.size());
-    CurrentMap = std::min(LevelPrefs::GetMapId(), worlds - 1);
+    CurrentMap = LevelPrefs::GetMaxLevel(0) == 0 ? 0 : std::min(LevelPrefs::GetMapId(), worlds - 1);
+    if (CurrentMap != LevelPrefs::GetMapId()) LevelPrefs::SetMapId(CurrentMap);
     CurrentLevelID = std::min(LevelPrefs::GetCurrentLevelId(), CurrentWorld().LevelCount() - 1);
     for (int world = 0; world < worlds; ++world) {
         const int lastLevel = levelLists[world]->LevelCount() - 1;

@@ -42,30 +42,39 @@ int WorldCount() {
 int LevelPrefs::GetCurrentLevelId() {
     return ReadIndex(kLevelKey);
 }
+
 void LevelPrefs::SetCurrentLevelId(int level) {
     Prefs::SetInt(kLevelKey, level);
 }
+
 int LevelPrefs::GetMapId() {
     return ReadIndex(kMapKey);
 }
+
 void LevelPrefs::SetMapId(int map) {
     Prefs::SetInt(kMapKey, map);
 }
+
 int LevelPrefs::GetMaxLevel(int map) {
     return ReadIndex(MaxLevelKey(map));
 }
+
 void LevelPrefs::SetMaxLevel(int map, int maxLevel) {
     Prefs::SetInt(MaxLevelKey(map), maxLevel);
 }
+
 int LevelPrefs::GetLevelStars(int mapId, int levelId) {
     return ReadStars(StarsKey(mapId, levelId));
 }
+
 void LevelPrefs::SetLevelStars(int mapId, int levelId, int stars) {
     Prefs::SetInt(StarsKey(mapId, levelId), stars);
 }
+
 int LevelPrefs::GetLevelStarsFinish(int mapId, int levelId) {
     return ReadStars(PaidStarsKey(mapId, levelId));
 }
+
 void LevelPrefs::SetLevelStarsFinish(int mapId, int levelId, int stars) {
     Prefs::SetInt(PaidStarsKey(mapId, levelId), stars);
 }

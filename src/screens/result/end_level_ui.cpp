@@ -39,6 +39,7 @@ void EndLevelUI::Describe(Table<EndLevelUI> table) {
     table.Required<&EndLevelUI::continueButton>("continueButton");
     table.Method<&EndLevelUI::UI_NextLevel>("UI_NextLevel");
     table.Method<&EndLevelUI::UI_Reward>("UI_Reward");
+    table.Method<&EndLevelUI::NextLevel>("NextLevel");
 }
 
 void EndLevelUI::OnCreate() {
@@ -110,8 +111,9 @@ void EndLevelUI::UI_Reward() {
     if (_left) return;
     const int tripled = Utils::SaturatedProduct(AddedMoney, kVideoMultiple);
     const auto completed = [self = Ref(this), tripled, plain = AddedMoney](bool) {
-        // Once the screen has been left, the plain money has been paid.
-        self && !self->_left ? self->PayAndLeave(tripled) : MoneyUI::AddMoney(tripled - plain);
+        if (self && !self->_left) return self->PayAndLeave(tripled);
+        // The reward came late, and the plain money has been paid.
+        MoneyUI::AddMoney(tripled - plain);
     };
     Util::RewardController::ShowReward("Reward_end_level", completed, [self = Ref(this)] {
         if (self) self->UI_NextLevel();

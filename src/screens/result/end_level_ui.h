@@ -21,6 +21,8 @@ public:
     void UI_NextLevel();
     /// Triples the money for a video; without one, the plain money is paid.
     void UI_Reward();
+    /// Moves on and forgets the pending money; the buttons pay it first.
+    static void NextLevel();
 
     static inline int AddedMoney = 0;  ///< The money of this win.
     static inline float MoneyAnim = 0; ///< The running sum while the stars land.
@@ -33,7 +35,6 @@ private:
     Routine LevelEnd(int earnedStars);
     Routine ShowStars(int money, int paidStars, int earnedStars);
     void PayAndLeave(int total);
-    void NextLevel();
 
     Ref<SceneObject> window;
     Ref<ParticleSystem> confettiParticle;
@@ -42,7 +43,7 @@ private:
     Ref<SceneObject> moneyStuff;
     Ref<SceneObject> continueButton; ///< Replaces `moneyStuff` when the win earns nothing.
 
-    int _paid = 0;
+    int _paid = 0; ///< Without the map, the win is paid as the screen opens.
     bool _left = false;
 };
 

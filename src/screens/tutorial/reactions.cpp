@@ -18,9 +18,11 @@ void ArrowController::Describe(Table<ArrowController> table) {
 void ArrowController::Show(Ref<SceneObject> otherTarget) {
     TutorialHand::Instance->Show(otherTarget, animateClick);
 }
+
 void ArrowController::Move() {
     TutorialHand::Instance->ShowMove(target, targetTwo);
 }
+
 void ArrowController::Hide() {
     TutorialHand::Instance->Hide();
 }
@@ -28,6 +30,7 @@ void ArrowController::Hide() {
 void BlockAllParts::Describe(Table<BlockAllParts> table) {
     table.Method<&BlockAllParts::Block>("Block");
 }
+
 void BlockAllParts::Block(bool block) {
     Part::SetBlock(block);
 }
