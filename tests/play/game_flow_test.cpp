@@ -17,6 +17,7 @@
 #include "screens/result/end_level_ui.h"
 #include "support/autoplay/autoplay.h"
 #include "support/autoplay/interruptions.h"
+#include "support/child_process.h"
 #include "support/journal.h"
 
 namespace Testing {
@@ -197,6 +198,28 @@ TEST(GameFlow, ANewPlayerStartsInTheFirstWorldWhicheverIsStored) {
     EXPECT_EQ(Autoplay(game, 1).at(0).attempts, 1);
     EXPECT_EQ(LevelPrefs::GetMaxLevel(0), 1);
     EXPECT_EQ(LevelPrefs::GetMapId(), 0);
+}
+
+TEST(GameFlow, ALevelCanBeWonWhateverTheSaveHolds) {
+    const std::function<void(const char*)> spoilers[] = {
+        [](const char* key) { Prefs::SetInt(key, std::numeric_limits<int>::min()); },
+        [](const char* key) { Prefs::SetInt(key, std::numeric_limits<int>::max()); },
+        [](const char* key) { Prefs::SetString(key, "{garbage"); },
+    };
+    for (const auto& spoil : spoilers) {
+        InAnotherProcess([&spoil] {
+            Driver game;
+            for (const char* key : {"AddedMoney", "GemCount", "BuyCountWheel", "Lose2", "RockReward", "LastTime",
+                                    "LastTimer", "GridC0", "MainParts0", "MergeCell0Map0", "SavedMainLevel",
+                                    "LevelFinish2Map0", "LevelFinishFinish2Map0", "SoundOff", "BID", "LID"}) {
+                spoil(key);
+            }
+            OpenLevel(game, "meadow_03");
+            Autoplay(game, 1);
+            EXPECT_EQ(LevelPrefs::GetMaxLevel(0), 3);
+            EXPECT_EQ(game.State().errors, 0);
+        });
+    }
 }
 
 } // namespace

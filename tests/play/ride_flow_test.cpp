@@ -197,7 +197,7 @@ TEST(RideFlow, AFullMergeZoneSellsNothingAndARemoteValueRenamesTheStartButton) {
     for (int tap = 0; tap < 10; ++tap) game.Tap("BuyWheel");
     EXPECT_EQ(Prefs::GetInt("BuyCountWheel"), 8);
     EXPECT_EQ(before - game.State().money, 8 * 60);
-    EXPECT_EQ(game.Text("StartButton"), "Race!");
+    EXPECT_EQ(game.Text("StartButton/Label"), "Race!");
 }
 
 TEST(LevelMoney, HalvesGoToTheEvenNumber) {
