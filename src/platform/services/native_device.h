@@ -68,7 +68,8 @@ public:
 
 INativeAppUtility& NativeAppUtility();
 INativeScreenUtility& NativeScreenUtility();
-INativeAppState& NativeAppState();
+/// Null on a system that cannot tell.
+INativeAppState* NativeAppState();
 INativeUserData& NativeUserData();
 
 } // namespace Platform::Services

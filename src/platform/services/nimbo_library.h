@@ -31,6 +31,7 @@ public:
     virtual void UploadEvents(Text instance) = 0;
 };
 
-INimboLibrary& NimboLibrary();
+/// Null on a system for which the service has no library.
+INimboLibrary* NimboLibrary();
 
 } // namespace Platform::Services

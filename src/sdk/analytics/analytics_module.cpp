@@ -57,7 +57,7 @@ class AnalyticsModuleInstaller final : public AbstractModuleInstaller {
 
 void ConfigureAnalyticsModule() {
     IServiceLocator& locator = Corvuna::ServiceLocator();
-    locator.Bind<IUserAnalyticsInfo>().AsSingleton<UserAnalyticsInfo>(/*lazyInitiate=*/false);
+    BindUserAnalyticsInfo(locator);
     locator.Bind<HeartbeatCurrentValues>().AsSingleton();
     locator.AddInstaller(std::make_shared<AnalyticsModuleInstaller>());
 }

@@ -1,6 +1,7 @@
 #include "sdk/core/corvuna.h"
 
 #include "engine/scene/scenes.h"
+#include "sdk/core/device/app_events_dispatcher.h"
 #include "sdk/core/device/app_state.h"
 #include "sdk/core/device/app_utility.h"
 #include "sdk/core/device/screen_services.h"
@@ -57,7 +58,7 @@ std::shared_ptr<IModulesInitializer> Corvuna::ModulesInitializer() {
 void Corvuna::OnCreate() {
     _instance = this;
     BindCoreServices();
-    AppState::Initialize();
+    AppState::Initialize(Owner());
     Engine::Scenes::KeepAcrossLoads(Owner());
     OnInstanceCreated();
 }

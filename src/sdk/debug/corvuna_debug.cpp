@@ -3,7 +3,7 @@
 #include "engine/core/text.h"
 #include "platform/device.h"
 #include "sdk/core/corvuna.h"
-#include "sdk/core/device/app_state.h"
+#include "sdk/core/device/app_events_dispatcher.h"
 #include "sdk/core/locator/installers.h"
 
 namespace CorvunaSDK {

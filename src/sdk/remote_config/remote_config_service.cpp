@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "platform/services/firebase_remote_config.h"
 #include "sdk/analytics/providers/firebase_analytics_service.h"
 #include "sdk/core/corvuna.h"
 #include "sdk/core/values/common_utility.h"
@@ -11,7 +10,6 @@
 namespace CorvunaSDK {
 namespace {
 
-using Platform::Services::FirebaseRemoteConfig;
 using Platform::Services::IFirebaseRemoteConfig;
 
 void Log(LogLevel level, std::string_view text) {
@@ -21,19 +19,19 @@ void Log(LogLevel level, std::string_view text) {
 } // namespace
 
 bool RemoteConfigService::GetBool(std::string_view key) {
-    return FirebaseRemoteConfig().GetBool(key);
+    return RemoteConfig().GetBool(key);
 }
 
 double RemoteConfigService::GetDouble(std::string_view key) {
-    return FirebaseRemoteConfig().GetDouble(key);
+    return RemoteConfig().GetDouble(key);
 }
 
 int64_t RemoteConfigService::GetLong(std::string_view key) {
-    return FirebaseRemoteConfig().GetLong(key);
+    return RemoteConfig().GetLong(key);
 }
 
 std::string RemoteConfigService::GetString(std::string_view key) {
-    return FirebaseRemoteConfig().GetString(key);
+    return RemoteConfig().GetString(key);
 }
 
 std::vector<uint8_t> RemoteConfigService::GetBytes(std::string_view key) {
@@ -41,17 +39,35 @@ std::vector<uint8_t> RemoteConfigService::GetBytes(std::string_view key) {
     return {text.begin(), text.end()};
 }
 
-void RemoteConfigService::FetchConfig() {
-    FirebaseRemoteConfig().Fetch(OnFetched);
+IFirebaseRemoteConfig& RemoteConfigService::RemoteConfig() {
+    return Platform::Services::FirebaseRemoteConfig();
 }
 
-void RemoteConfigService::ActivateFetch() {
-    FirebaseRemoteConfig().Activate(OnActivated);
+IFirebaseRemoteConfig::FetchInfo RemoteConfigService::Info() {
+    return RemoteConfig().Info();
+}
+
+std::shared_ptr<const RemoteConfigService::Operation> RemoteConfigService::FetchConfig() {
+    auto operation = std::make_shared<Operation>();
+    RemoteConfig().Fetch([operation](bool isCompleted) {
+        operation->IsDone = true;
+        OnFetched(isCompleted);
+    });
+    return operation;
+}
+
+std::shared_ptr<const RemoteConfigService::Operation> RemoteConfigService::ActivateFetch() {
+    auto operation = std::make_shared<Operation>();
+    RemoteConfig().Activate([operation] {
+        operation->IsDone = true;
+        OnActivated();
+    });
+    return operation;
 }
 
 void RemoteConfigService::LogAllValues() {
     std::string text = "Current values:\n";
-    for (const std::string& key : FirebaseRemoteConfig().Keys()) text += fmt::format("{}: {}\n", key, GetString(key));
+    for (const std::string& key : RemoteConfig().Keys()) text += fmt::format("{}: {}\n", key, GetString(key));
     Log(LogLevel::Info, text);
 }
 
@@ -63,7 +79,7 @@ void RemoteConfigService::Initialize() {
     FirebaseAnalyticsService::OnFirebaseDependenciesReady.Unsubscribe(Initialize);
     const auto defaults = RemoteConfigDefaults::Instance().GetDefaults();
     Corvuna::Logger().LogInfo("Initialize Firebase RemoteConfig");
-    FirebaseRemoteConfig().SetDefaults(defaults, [] {
+    RemoteConfig().SetDefaults(defaults, [] {
         Log(LogLevel::Info, "Defaults are setted");
         FetchConfig();
     });
@@ -72,7 +88,7 @@ void RemoteConfigService::Initialize() {
 void RemoteConfigService::OnFetched(bool isCompleted) {
     if (!isCompleted) return Log(LogLevel::Error, "Fetching is not completed.");
 
-    const IFirebaseRemoteConfig::FetchInfo info = FirebaseRemoteConfig().Info();
+    const IFirebaseRemoteConfig::FetchInfo info = Info();
     if (info.LastFetchStatus != IFirebaseRemoteConfig::FetchStatus::Success) {
         return Log(LogLevel::Error,
                    fmt::format("Fetching failed ({}) reason: {}", Engine::EnumName(info.LastFetchStatus),
@@ -83,7 +99,7 @@ void RemoteConfigService::OnFetched(bool isCompleted) {
 }
 
 void RemoteConfigService::OnActivated() {
-    const Engine::LocalTime fetchTime = Engine::Clock::ToLocal(FirebaseRemoteConfig().Info().FetchTime);
+    const Engine::LocalTime fetchTime = Engine::Clock::ToLocal(Info().FetchTime);
     Log(LogLevel::Info, fmt::format("Remote data loaded and ready for use. Last fetch time {}.",
                                     CommonUtility::ToStringInvariant(fetchTime)));
     _isInitialized = true;

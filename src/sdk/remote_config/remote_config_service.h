@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/event.h"
+#include "platform/services/firebase_remote_config.h"
 
 namespace CorvunaSDK {
 
@@ -15,6 +17,12 @@ namespace CorvunaSDK {
 class RemoteConfigService {
 public:
     static constexpr std::string_view RemoteConfigLabel = "[RemoteConfig] ";
+
+    /// A request that is under way; a routine can wait for it.
+    struct Operation {
+        /// It has ended, well or not.
+        bool IsDone = false;
+    };
 
     /// The server's values are active.
     static bool IsInitialized() { return _isInitialized; }
@@ -27,9 +35,13 @@ public:
     static std::string GetString(std::string_view key);
     static std::vector<uint8_t> GetBytes(std::string_view key);
 
-    /// Asks the server, and activates what it answers.
-    static void FetchConfig();
-    static void ActivateFetch();
+    static Platform::Services::IFirebaseRemoteConfig& RemoteConfig();
+    /// How and when the last fetch ended.
+    static Platform::Services::IFirebaseRemoteConfig::FetchInfo Info();
+
+    /// Asks the server, and starts the activation of what it answers.
+    static std::shared_ptr<const Operation> FetchConfig();
+    static std::shared_ptr<const Operation> ActivateFetch();
     static void LogAllValues();
 
     /// The start-up hook.

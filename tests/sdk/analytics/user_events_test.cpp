@@ -1,5 +1,6 @@
 #include "engine/core/frame_loop.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
 #include "platform/services/local/system_preferences.h"
 #include "sdk/analytics/common_events.h"
 #include "sdk/analytics/providers/appsflyer_listener.h"
@@ -66,6 +67,18 @@ TEST(UserEvents, OnlyAReturnFromTheBackgroundIsReported) {
     GoToBackgroundFor(12.5f);
     AppState::OnForeground();
     EXPECT_THAT(sdk.NewEvents("nimbo"), ElementsAre(R"(app_fg {"time_in_bg":12.5})"));
+}
+
+TEST(AppState, TheFocusCanStandInForTheSystemsListener) {
+    SdkRun sdk;
+    sdk.Launch();
+    Lines states;
+    const auto listener = Corvuna::Instance()->Owner().Add<AppStateListenerFocus>();
+    listener->OnAppBackground.SubscribeUnowned([&] { states.emplace_back("background"); });
+    listener->OnAppForeground.SubscribeUnowned([&] { states.emplace_back("foreground"); });
+    Device::SetFocused(false);
+    Device::SetFocused(true);
+    EXPECT_THAT(states, ElementsAre("background", "foreground"));
 }
 
 TEST(UserEvents, ConsentFormsAreReported) {

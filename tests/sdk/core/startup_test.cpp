@@ -7,6 +7,7 @@
 #include "sdk/analytics/providers/game_analytics_service.h"
 #include "sdk/core/device/screen_services.h"
 #include "sdk/core/locator/installers.h"
+#include "sdk/core/startup/att_service.h"
 #include "sdk/core/startup/init_observer.h"
 #include "sdk/core/startup/routine_runner.h"
 #include "sdk/remote_config/remote_config_service.h"
@@ -139,6 +140,20 @@ TEST(SdkStartup, ProvidersStartByPriorityWithTheirSetUpCallsAndLeakNoKey) {
 
     ASSERT_THAT(SdkRun::Settings().NimboAnalyticsSettings().PlatformApiKey(), HasSubstr("PLACEHOLDER"));
     EXPECT_THAT(written, testing::Each(testing::Not(HasSubstr("PLACEHOLDER"))));
+}
+
+TEST(SdkStartup, ProvidersTrackWhereAPortInstallsThePermissionModule) {
+    struct PortsInstaller : AttModuleInstaller {
+        bool IsModuleNeedToBeInstalled(const CoreSettings& settings) const override { return settings.IsAttEnabled(); }
+    };
+    SdkRun sdk;
+    sdk.Launch();
+    Corvuna::ServiceLocator().AddInstaller(std::make_shared<AttModuleInstaller>());
+    Corvuna::ServiceLocator().AddInstaller(std::make_shared<PortsInstaller>());
+    sdk.UntilInitialized();
+
+    EXPECT_EQ(ReadJournal("facebook").at(2)["properties"]["enabled"], true);
+    EXPECT_THAT(sdk.Complaints, IsEmpty());
 }
 
 struct Outage {

@@ -47,6 +47,21 @@ TEST(RemoteConfig, AThrottledFetchLeavesTheDefaults) {
     EXPECT_EQ(Config::GetLong("step"), 2);
 }
 
+TEST(RemoteConfig, AGameThatStartedOfflineCanFetchLater) {
+    SdkRun sdk;
+    sdk.SetServices(R"({"network": false, "remote_config": {"step": "35"}})");
+    sdk.StartQuietly();
+    EXPECT_EQ(Config::Info().LastFetchStatus, Platform::Services::IFirebaseRemoteConfig::FetchStatus::Failure);
+
+    Platform::Device::SetReachability(Platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    const auto fetch = Config::FetchConfig();
+    EXPECT_FALSE(fetch->IsDone);
+    sdk.Until([&] { return fetch->IsDone; });
+    sdk.Step();
+    EXPECT_TRUE(Config::IsInitialized());
+    EXPECT_EQ(Config::GetLong("step"), 35);
+}
+
 TEST(RemoteConfig, ADefaultListedTwiceIsAContentFaultThatStopsNothing) {
     SetDefaults(R"({"Key": "step", "Value": "2"}, {"Key": "step", "Value": "3"})");
     SdkRun sdk;

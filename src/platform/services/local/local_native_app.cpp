@@ -63,9 +63,9 @@ INativeScreenUtility& NativeScreenUtility() {
     return utility;
 }
 
-INativeAppState& NativeAppState() {
+INativeAppState* NativeAppState() {
     static LocalAppState state;
-    return state;
+    return &state;
 }
 
 } // namespace Platform::Services

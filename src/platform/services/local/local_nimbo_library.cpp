@@ -63,9 +63,9 @@ private:
 
 } // namespace
 
-INimboLibrary& NimboLibrary() {
+INimboLibrary* NimboLibrary() {
     static LocalNimboLibrary library;
-    return library;
+    return &library;
 }
 
 } // namespace Platform::Services

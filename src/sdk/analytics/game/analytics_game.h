@@ -36,7 +36,7 @@ public:
 
 protected:
     struct Rules {
-        /// Report a level again although it, or a later one, was completed before. Always so in legacy mode.
+        /// Report a level again although the latest win was of it or of a later one. Always so in legacy mode.
         bool IgnoreLastNotifiedLevelCompleteValue;
         bool IsSendFailedLevelEventsEnabled;
         Text LevelStartEventName;
@@ -50,11 +50,12 @@ protected:
     AbstractAnalyticsGame(IAnalyticsGameService& gameService, IAnalytics& analytics, const Rules& rules)
         : _analyticsGameService(gameService), _analytics(analytics), _rules(rules) {}
 
+    virtual std::string GetLevelStartEventName(int level) const;
     virtual std::string GetLevelCompleteEventName(int level, bool completed) const;
     IAnalytics& Analytics() const { return _analytics; }
 
 private:
-    bool IsShouldNotify(int level) const;
+    bool IsShouldNotify(int value, int maxValue) const;
     bool WasNotified(int level) const;
 
     IAnalyticsGameService& _analyticsGameService;

@@ -17,7 +17,7 @@ private:
     Properties CreateLevelProperties(int level, Text levelId, const Properties& data) const;
 };
 
-/// Reports only the first win of levels 5, 10, 15 and 20, each under an event name of its own.
+/// Reports only wins of levels 5, 10, 15 and 20 that follow the win of a lower level, each under a name of its own.
 class MilestoneAnalyticsGame : public AbstractAnalyticsGame {
 public:
     MilestoneAnalyticsGame(IAnalyticsGameService& gameService, IAnalytics& analytics);
@@ -43,7 +43,14 @@ public:
     using EveryLevelAnalyticsGame::EveryLevelAnalyticsGame;
 };
 
-using FirebaseAnalyticsGame = MilestoneAnalyticsGame;
-using AppsFlyerAnalyticsGame = MilestoneAnalyticsGame;
+class FirebaseAnalyticsGame final : public MilestoneAnalyticsGame {
+public:
+    using MilestoneAnalyticsGame::MilestoneAnalyticsGame;
+};
+
+class AppsFlyerAnalyticsGame final : public MilestoneAnalyticsGame {
+public:
+    using MilestoneAnalyticsGame::MilestoneAnalyticsGame;
+};
 
 } // namespace CorvunaSDK

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "sdk/analytics/analytics_manager.h"
-#include "sdk/analytics/user/user_analytics_info.h"
+#include "sdk/analytics/user/user_properties.h"
 #include "sdk/core/corvuna.h"
 #include "sdk/core/values/common_utility.h"
 
@@ -66,7 +66,7 @@ void HeartbeatService::RegisterHeartbeatListener(std::shared_ptr<IAnalyticsHeart
 }
 
 void HeartbeatService::SetCollectingEnabled(bool enabled) {
-    if (_counter->IsEnabled() == enabled) return;
+    if (!_counter || _counter->IsEnabled() == enabled) return;
     ClearSums();
     _counter->ResetStatistics();
     _counter->SetEnabled(enabled);
@@ -83,8 +83,8 @@ void HeartbeatService::CreateCounter() {
 }
 
 void HeartbeatService::OnHeartbeatDataReady(HeartbeatData data) {
-    data.ScreenOrientation = _userInfo->ScreenOrientation();
-    data.BatteryStatus = _userInfo->BatteryStatus();
+    data.ScreenOrientation = OrientationName(_userInfo->ScreenOrientation());
+    data.BatteryStatus = Engine::EnumName(_userInfo->BatteryStatus());
     data.BatteryLevel = CommonUtility::RoundToDecimal(_userInfo->BatteryLevel(), 3);
     data.CurrentValues = RoundedToHundredths(_currentValues->Read());
     data.IncomeValues = RoundedToHundredths(_currencyIncomes);

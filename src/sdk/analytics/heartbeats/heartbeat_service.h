@@ -50,7 +50,7 @@ public:
     void AddGameSpecificAction(std::string_view action, int count) override;
     void RegisterHeartbeatListener(std::shared_ptr<IAnalyticsHeartbeats> analyticsHeartbeats) override;
 
-    /// Needs the counter that `StartCollecting` makes.
+    /// Does nothing before `StartCollecting`.
     void SetCollectingEnabled(bool enabled);
 
 private:

@@ -14,7 +14,9 @@ using CommonUtility::RoundToDecimal;
 using Engine::Input;
 
 void HeartbeatsCounter::ResetStatistics() {
-    _totals = {};
+    TouchCount = 0;
+    MovedDistance = 0;
+    TouchTimeSeconds = NonTouchTimeSeconds = NonGameTimeSeconds = 0;
     _timeline = 0;
     _startTime = Engine::Clock::UtcNow();
     _lastFrameTime = Engine::Time::RealTime();
@@ -29,7 +31,7 @@ void HeartbeatsCounter::Update() {
     const double now = Engine::Time::RealTime();
     const auto frameTime = static_cast<float>(now - std::exchange(_lastFrameTime, now));
     if (std::exchange(_isApplicationPaused, false) || !Platform::Device::IsFocused()) {
-        _totals.NonGameTimeSeconds += frameTime;
+        NonGameTimeSeconds += frameTime;
         return;
     }
 
@@ -42,22 +44,22 @@ void HeartbeatsCounter::Update() {
 
 void HeartbeatsCounter::CountTouches(float frameTime) {
     if (!Input::IsHeld() && !Input::WasReleased()) {
-        _totals.NonTouchTimeSeconds += frameTime;
+        NonTouchTimeSeconds += frameTime;
         return;
     }
-    _totals.TouchTimeSeconds += frameTime;
-    if (Input::WasPressed()) ++_totals.TouchCount;
-    _totals.MovedDistance += glm::length(Input::PointerDelta() / Engine::Vec2(Engine::Screen::Size()));
+    TouchTimeSeconds += frameTime;
+    if (Input::WasPressed()) ++TouchCount;
+    MovedDistance += glm::length(Input::PointerDelta() / Engine::Vec2(Engine::Screen::Size()));
 }
 
 HeartbeatData HeartbeatsCounter::Pack() const {
     const std::chrono::duration<float> allTime = Engine::Clock::UtcNow() - _startTime;
     HeartbeatData data;
-    data.Distance = RoundToDecimal(_totals.MovedDistance, 2);
-    data.TouchCount = _totals.TouchCount;
-    data.TouchTime = RoundToDecimal(_totals.TouchTimeSeconds, 1);
-    data.NonTouchTime = RoundToDecimal(_totals.NonTouchTimeSeconds, 1);
-    data.NonGameTime = RoundToDecimal(_totals.NonGameTimeSeconds, 1);
+    data.Distance = RoundToDecimal(MovedDistance, 2);
+    data.TouchCount = TouchCount;
+    data.TouchTime = RoundToDecimal(TouchTimeSeconds, 1);
+    data.NonTouchTime = RoundToDecimal(NonTouchTimeSeconds, 1);
+    data.NonGameTime = RoundToDecimal(NonGameTimeSeconds, 1);
     data.AllTime = RoundToDecimal(allTime.count(), 1);
     return data;
 }

@@ -35,6 +35,11 @@ public:
     /// Only the touches and the times are filled in.
     Engine::Event<HeartbeatData> OnHeartbeatReady;
 
+    // Since the last heartbeat.
+    int TouchCount = 0;
+    float MovedDistance = 0;
+    float TouchTimeSeconds = 0, NonTouchTimeSeconds = 0, NonGameTimeSeconds = 0;
+
     void ResetStatistics();
 
 private:
@@ -43,13 +48,6 @@ private:
     void CountTouches(float frameTime);
     HeartbeatData Pack() const;
 
-    struct Totals {
-        int TouchCount = 0;
-        float MovedDistance = 0;
-        float TouchTimeSeconds = 0, NonTouchTimeSeconds = 0, NonGameTimeSeconds = 0;
-    };
-
-    Totals _totals;
     float _timeline = 0;
     double _lastFrameTime = 0;
     Engine::UtcTime _startTime;

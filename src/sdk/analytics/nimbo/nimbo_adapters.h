@@ -15,7 +15,10 @@ public:
     void SendTryShowUpdateCmp(int formNumber) override;
 };
 
-using NimboAnalyticsConversion = AbstractAnalyticsConversion;
+class NimboAnalyticsConversion final : public AbstractAnalyticsConversion {
+public:
+    using AbstractAnalyticsConversion::AbstractAnalyticsConversion;
+};
 
 class NimboAnalyticsHeartbeats final : public IAnalyticsHeartbeats {
 public:

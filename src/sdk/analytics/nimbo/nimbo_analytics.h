@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "sdk/analytics/nimbo/nimbo_analytics_platform.h"
 #include "sdk/core/values/value.h"
 
 namespace NimboAnalyticsSDK {
@@ -52,6 +54,7 @@ private:
     explicit NimboAnalytics(std::string instanceName);
 
     std::string _instanceName;
+    std::unique_ptr<INimboAnalyticsPlatform> _nimboAnalytics = INimboAnalyticsPlatform::Create();
 };
 
 } // namespace NimboAnalyticsSDK

@@ -37,8 +37,7 @@ private:
         const auto settings = locator.Resolve<AnalyticsSettings>();
         if (!settings || !locator.Resolve<TAnalyticsSettings>() || !IsEnabled(*settings)) return;
 
-        locator.Bind<TService>().AsSingleton();
-        _service = locator.Resolve<TService>();
+        _service = locator.Bind<TService>().AsSingleton().Resolve();
         _service->OnServiceInitialized.Subscribe(this, &AbstractAnalyticsInstaller::OnServiceInitialized);
         OnInstalled();
     }

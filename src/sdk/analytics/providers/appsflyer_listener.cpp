@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <map>
+#include <vector>
 
 #include "platform/prefs.h"
 #include "sdk/core/corvuna.h"
@@ -17,15 +17,16 @@ using Platform::Prefs;
 
 constexpr std::string_view kHashKey = "CorvunaSDK.AppsFlyer.ConversionHash";
 
-Properties SortedWithoutAdvertisingIds(const Properties& data) {
-    std::multimap<std::string, const Property*> byUpperKey;
-    for (const Property& property : data) byUpperKey.emplace(ToUpper(property.Key), &property);
-    byUpperKey.erase("IDFA");
-    byUpperKey.erase("ADVERTISING_ID");
+bool IsAdvertisingId(const Property& property) {
+    const std::string key = ToUpper(property.Key);
+    return key == "IDFA" || key == "ADVERTISING_ID";
+}
 
-    Properties sorted;
-    for (const auto& [upperKey, property] : byUpperKey) sorted.Set(property->Key, property->Value);
-    return sorted;
+Properties SortedWithoutAdvertisingIds(const Properties& data) {
+    std::vector<Property> pairs(data.begin(), data.end());
+    std::erase_if(pairs, IsAdvertisingId);
+    return CommonUtility::ToSortedDictionary(
+        std::move(pairs), [](std::string_view left, std::string_view right) { return ToUpper(left) < ToUpper(right); });
 }
 
 /// FNV-1a. The result is stored, so it must be the same in every build.

@@ -17,11 +17,11 @@ std::vector<IFirebase::Parameter> ConvertPropertiesDictToParameters(const Proper
     std::vector<IFirebase::Parameter> parameters;
     for (const auto& [key, value] : properties) {
         if (const auto* integer = value.TryGet<int64_t>()) {
-            parameters.emplace_back(key, *integer);
+            parameters.push_back({key, *integer});
         } else if (const auto* number = value.TryGet<double>()) {
-            parameters.emplace_back(key, *number);
+            parameters.push_back({key, *number});
         } else {
-            parameters.emplace_back(key, value.ToString());
+            parameters.push_back({key, value.ToString()});
         }
     }
     return parameters;

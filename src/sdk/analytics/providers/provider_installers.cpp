@@ -1,7 +1,6 @@
 #include "sdk/analytics/providers/provider_installers.h"
 
-#include "sdk/analytics/ads/analytics_ad_mediations.h"
-#include "sdk/analytics/ads/analytics_ads_with_counters.h"
+#include "sdk/analytics/ads/every_step_analytics_ads.h"
 #include "sdk/analytics/ads/milestone_analytics_ads.h"
 #include "sdk/analytics/game/analytics_game_service.h"
 #include "sdk/analytics/game/game_adapters.h"
@@ -24,23 +23,16 @@ using std::make_shared;
 
 constexpr std::array kAdTypes{AdType::Banner, AdType::Interstitial, AdType::RewardedVideo};
 
-/// For a provider that gets every step of every ad and of the mediation.
-template <class TAnalyticsSettings, class TService>
-class EveryAdStepInstaller : public AbstractAnalyticsInstaller<TAnalyticsSettings, TService> {
-    void InstallAnalyticsAds(IAnalyticsAdsService& ads) final {
-        IAnalyticsGameService& game = this->Manager().AnalyticsGameService();
-        IAnalytics& provider = this->Service();
-        ads.AddAnalyticsAdMediations(make_shared<AbstractAnalyticsAdMediations>(provider));
-        this->AddIfAdTypeEnabled(make_shared<AbstractAnalyticsBannerAdsWithCounters>(provider), AdType::Banner);
-        this->AddIfAdTypeEnabled(make_shared<AbstractAnalyticsInterAdsWithCounters>(game, provider),
-                                 AdType::Interstitial);
-        this->AddIfAdTypeEnabled(make_shared<AbstractAnalyticsRewardedAdsWithCounters>(game, provider),
-                                 AdType::RewardedVideo);
-    }
-};
-
-class NimboAnalyticsInstaller final : public EveryAdStepInstaller<NimboAnalyticsSettings, NimboAnalyticsService> {
+class NimboAnalyticsInstaller final : public AbstractAnalyticsInstaller<NimboAnalyticsSettings, NimboAnalyticsService> {
     bool IsEnabled(const AnalyticsSettings& settings) const override { return settings.IsNimboAnalyticsEnabled(); }
+
+    void InstallAnalyticsAds(IAnalyticsAdsService& ads) override {
+        IAnalyticsGameService& game = Manager().AnalyticsGameService();
+        ads.AddAnalyticsAdMediations(make_shared<NimboAnalyticsAdMediations>(Service()));
+        AddIfAdTypeEnabled(make_shared<NimboAnalyticsBannerAds>(Service()), AdType::Banner);
+        AddIfAdTypeEnabled(make_shared<NimboAnalyticsInterAds>(game, Service()), AdType::Interstitial);
+        AddIfAdTypeEnabled(make_shared<NimboAnalyticsRewardedAds>(game, Service()), AdType::RewardedVideo);
+    }
 
     void InstallAnalyticsGame(IAnalyticsGameService& game) override {
         game.AddAnalyticsGame(make_shared<NimboAnalyticsGame>(game, Service()));
@@ -53,8 +45,16 @@ class NimboAnalyticsInstaller final : public EveryAdStepInstaller<NimboAnalytics
     }
 };
 
-class AppMetricaInstaller final : public EveryAdStepInstaller<AppMetricaSettings, AppMetricaAnalyticsService> {
+class AppMetricaInstaller final : public AbstractAnalyticsInstaller<AppMetricaSettings, AppMetricaAnalyticsService> {
     bool IsEnabled(const AnalyticsSettings& settings) const override { return settings.IsAppMetricaEnabled(); }
+
+    void InstallAnalyticsAds(IAnalyticsAdsService& ads) override {
+        IAnalyticsGameService& game = Manager().AnalyticsGameService();
+        ads.AddAnalyticsAdMediations(make_shared<AppMetricaAnalyticsAdMediations>(Service()));
+        AddIfAdTypeEnabled(make_shared<AppMetricaAnalyticsBannerAds>(Service()), AdType::Banner);
+        AddIfAdTypeEnabled(make_shared<AppMetricaAnalyticsInterAds>(game, Service()), AdType::Interstitial);
+        AddIfAdTypeEnabled(make_shared<AppMetricaAnalyticsRewardedAds>(game, Service()), AdType::RewardedVideo);
+    }
 
     void InstallAnalyticsGame(IAnalyticsGameService& game) override {
         game.AddAnalyticsGame(make_shared<AppMetricaAnalyticsGame>(game, Service()));

@@ -1,6 +1,6 @@
 #include "sdk/analytics/user/analytics_user_service.h"
 
-#include "sdk/analytics/user/user_analytics_info.h"
+#include "sdk/analytics/user/user_properties.h"
 #include "sdk/core/device/app_state.h"
 #include "sdk/core/locator/service_locator.h"
 #include "sdk/core/startup/init_observer.h"
@@ -22,7 +22,7 @@ void AnalyticsUserService::AddAnalyticsUser(std::shared_ptr<IAnalyticsUser> anal
 }
 
 void AnalyticsUserService::SendUserInfo() {
-    _analyticsUsers.Send(&IAnalyticsUser::SendUserInfo, *_userAnalyticsInfo, _userAnalyticsInfo->Describe());
+    _analyticsUsers.Send(&IAnalyticsUser::SendUserInfo, *_userAnalyticsInfo, UserProperties(*_userAnalyticsInfo));
 }
 
 void AnalyticsUserService::SendCorvunaSdkInited(const CorvunaInitInfo& initInfo) {

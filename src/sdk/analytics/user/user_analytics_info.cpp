@@ -1,103 +1,78 @@
 #include "sdk/analytics/user/user_analytics_info.h"
 
-#include "engine/core/clock.h"
-#include "engine/core/enum_names.h"
-#include "engine/input/screen.h"
 #include "engine/render/gpu_info.h"
-#include "platform/device.h"
 #include "platform/services/native_device.h"
-#include "platform/system_info.h"
 #include "sdk/core/corvuna.h"
 #include "sdk/core/device/app_utility.h"
-#include "sdk/core/values/common_utility.h"
 
 namespace CorvunaSDK {
+namespace {
 
-using CommonUtility::ToStringInvariant;
 using Engine::Screen;
+using Platform::Device;
 using Platform::SystemInfo;
-using Platform::Services::NativeUserData;
-using std::to_string;
 
-void UserAnalyticsInfo::ResolveDependencies(IServiceLocator& locator) {
-    _appUtility = locator.Resolve<AppUtility>();
-    _ramFreeSize = NativeUserData().RamFreeSize();
-}
+constexpr uint64_t kMegabyte = 1 << 20;
 
-Properties UserAnalyticsInfo::Describe() const {
-    Properties all;
-    for (const Properties& facts : {DeviceFacts(), HardwareFacts(), ScreenAndStorageFacts(), SurroundingFacts()}) {
-        CommonUtility::Add(all, facts, /*overwrite=*/false);
-    }
-    return all;
-}
+class UserAnalyticsInfo final : public IUserAnalyticsInfo, public IResolvable {
+public:
+    void ResolveDependencies(IServiceLocator& locator) override { _appUtility = locator.Resolve<AppUtility>(); }
 
-float UserAnalyticsInfo::BatteryLevel() const {
-    return SystemInfo::BatteryLevel();
-}
+    std::string BrandName() const override { return _native.BrandName(); }
+    std::string ManufacturerName() const override { return _native.ManufacturerName(); }
+    std::string ModelName() const override { return SystemInfo::ModelName(); }
+    std::string OperatingSystem() const override { return SystemInfo::OperatingSystem(); }
+    std::string ApiVersion() const override { return _native.ApiVersion(); }
+    float BatteryLevel() const override { return SystemInfo::BatteryLevel(); }
+    Platform::BatteryStatus BatteryStatus() const override { return SystemInfo::Battery(); }
+    bool IsRooted() const override { return _native.IsRooted(); }
+    bool IsEmulator() const override { return _native.IsEmulator(); }
 
-std::string UserAnalyticsInfo::BatteryStatus() const {
-    return Engine::EnumName(SystemInfo::Battery());
-}
+    std::string GpuName() const override { return Engine::Gpu().Name; }
+    std::string GpuVendor() const override { return Engine::Gpu().Vendor; }
+    std::string GraphicsApiVersion() const override { return Engine::Gpu().ApiVersion; }
+    bool IsGpuMultiThreaded() const override { return false; } // the engine draws on the main thread
+    int GpuSize() const override { return 0; }                 // OpenGL ES does not tell
+    std::string CpuNameSource() const override { return _native.CpuNameSource(); }
+    std::string CpuName() const override { return _native.CpuName(); }
+    std::string CpuVendor() const override { return _native.CpuVendor(); }
+    std::string CpuType() const override { return SystemInfo::CpuType(); }
+    int CpuCores() const override { return SystemInfo::CpuCores(); }
+    int MaxCpuFrequency() const override { return _native.MaxCpuFrequency(); }
+    int MinCpuFrequency() const override { return _native.MinCpuFrequency(); }
+    uint64_t RamFreeSize() const override { return _ramFreeSize; }
+    uint64_t RamTotalSize() const override { return kMegabyte * SystemInfo::MemoryMegabytes(); }
 
-std::string UserAnalyticsInfo::ScreenOrientation() const {
-    return Screen::Orientation() == Engine::ScreenOrientation::Portrait ? "Portrait" : "LandscapeLeft";
-}
+    Engine::ScreenOrientation ScreenOrientation() const override { return Screen::Orientation(); }
+    float ScreenDpi() const override { return Screen::Dpi(); }
+    int ScreenWidth() const override { return Screen::Width(); }
+    int ScreenHeight() const override { return Screen::Height(); }
+    float Brightness() const override { return SystemInfo::Brightness(); }
+    int64_t MainStorageFreeSize() const override { return _native.StorageFreeSize(); }
+    int64_t MainStorageTotalSize() const override { return _native.StorageTotalSize(); }
+    int64_t ExtendedStorageFreeSize() const override { return _native.ExtendedStorageFreeSize(); }
+    int64_t ExtendedStorageTotalSize() const override { return _native.ExtendedStorageTotalSize(); }
 
-Properties UserAnalyticsInfo::DeviceFacts() const {
-    const auto& native = NativeUserData();
-    return {{"brand", native.BrandName()},       {"manufacturer", native.ManufacturerName()},
-            {"model", SystemInfo::ModelName()},  {"os", SystemInfo::OperatingSystem()},
-            {"api", native.ApiVersion()},        {"battery_level", ToStringInvariant(BatteryLevel(), 2)},
-            {"battery_status", BatteryStatus()}, {"is_rooted", native.IsRooted()},
-            {"is_emulator", native.IsEmulator()}};
-}
+    std::string Locale() const override { return SystemInfo::Locale(); }
+    Engine::LocalTime CurrentTime() const override { return Engine::Clock::Now(); }
+    std::string TimeZone() const override { return _native.TimeZoneId(); }
+    std::string ConnectionCarrierName() const override { return _native.CarrierName(); }
+    Platform::NetworkReachability NetworkReachability() const override { return Device::Reachability(); }
+    bool IsHeadphonesPlugged() const override { return _native.IsHeadphonesConnected(); }
+    int IsGdprZone() const override { return _appUtility->GetCachedIntValue("IABTCF_gdprApplies"); }
+    std::string EngineVersion() const override { return std::string(Device::AppVersion()); }
+    std::string SDKVersion() const override { return std::string(Corvuna::SDK_VERSION); }
 
-Properties UserAnalyticsInfo::HardwareFacts() const {
-    constexpr int64_t kMegabyte = 1 << 20;
-    const auto& native = NativeUserData();
-    const Engine::GpuInfo gpu = Engine::Gpu();
-    return {{"gpu_name", gpu.Name},
-            {"gpu_vendor", gpu.Vendor},
-            {"graphics_api", gpu.ApiVersion},
-            {"gpu_is_multithreaded", "False"}, // the engine draws on the main thread
-            {"gpu_size", "0"},                 // OpenGL ES does not tell
-            {"cpu_cores", to_string(SystemInfo::CpuCores())},
-            {"cpu_frequency_max", to_string(native.MaxCpuFrequency())},
-            {"cpu_frequency_min", to_string(native.MinCpuFrequency())},
-            {"cpu_info", native.CpuNameSource()},
-            {"cpu_name", native.CpuName()},
-            {"cpu_type", SystemInfo::CpuType()},
-            {"cpu_vendor", native.CpuVendor()},
-            {"ram_free", to_string(_ramFreeSize)},
-            {"ram_total", to_string(SystemInfo::MemoryMegabytes() * kMegabyte)}};
-}
+private:
+    const Platform::Services::INativeUserData& _native = Platform::Services::NativeUserData();
+    uint64_t _ramFreeSize = _native.RamFreeSize();
+    std::shared_ptr<AppUtility> _appUtility;
+};
 
-Properties UserAnalyticsInfo::ScreenAndStorageFacts() const {
-    const auto& native = NativeUserData();
-    return {{"screen_orientation", ScreenOrientation()},
-            {"dpi", ToStringInvariant(Screen::Dpi(), 0)},
-            {"screen_width", to_string(Screen::Width())},
-            {"screen_height", to_string(Screen::Height())},
-            {"brightness", ToStringInvariant(SystemInfo::Brightness(), 2)},
-            {"storage_main_free", to_string(native.StorageFreeSize())},
-            {"storage_main_total", to_string(native.StorageTotalSize())},
-            {"storage_sd_free", to_string(native.ExtendedStorageFreeSize())},
-            {"storage_sd_total", to_string(native.ExtendedStorageTotalSize())}};
-}
+} // namespace
 
-Properties UserAnalyticsInfo::SurroundingFacts() const {
-    const auto& native = NativeUserData();
-    return {{"locale", SystemInfo::Locale()},
-            {"time", ToStringInvariant(Engine::Clock::Now())},
-            {"time_zone", native.TimeZoneId()},
-            {"conn_carrier", native.CarrierName()},
-            {"conn_type", Engine::EnumName(Platform::Device::Reachability())},
-            {"headphones_plugged", native.IsHeadphonesConnected()},
-            {"is_gdpr_zone", _appUtility->GetCachedIntValue("IABTCF_gdprApplies")},
-            // The engine is part of the game and has no version of its own.
-            {std::string(EditorVersionParameter), Platform::Device::AppVersion()},
-            {"sdk_version", Corvuna::SDK_VERSION}};
+void BindUserAnalyticsInfo(IServiceLocator& locator) {
+    locator.Bind<IUserAnalyticsInfo>().AsSingleton<UserAnalyticsInfo>(/*lazyInitiate=*/false);
 }
 
 } // namespace CorvunaSDK

@@ -3,32 +3,40 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
+namespace Platform::Services {
+class INativeAppState;
+}
+
 namespace CorvunaSDK {
 
-/// Whether the application is in the foreground, as the system's own listener tells it.
+/// Tells when the application leaves the foreground and when it comes back.
 class AppState {
 public:
     static inline Engine::Event<> OnForeground;
     static inline Engine::Event<> OnBackground;
 
-    /// Starts listening; the entry object calls it.
-    static void Initialize();
+    /// Starts a listener unless one runs: the system's own, or where there is none, one for the focus on `host`.
+    static void Initialize(Engine::SceneObject& host);
 };
 
-/// The engine's focus and pause callbacks, for services that are no components.
-class IAppEventsDispatcher {
+class IAppStateListener {
 public:
-    virtual ~IAppEventsDispatcher() = default;
+    virtual ~IAppStateListener() = default;
 
-    Engine::Event<bool> OnFocus;
-    Engine::Event<bool> OnPause;
-    /// The last event; all three are cleared after it.
-    Engine::Event<> OnDispatcherDestroy;
+    Engine::Event<> OnAppForeground;
+    Engine::Event<> OnAppBackground;
 };
 
-class AppEventsDispatcher final : public Engine::Component, public IAppEventsDispatcher {
+/// Passes on what the system's own listener tells.
+class AppStateListenerAndroid final : public IAppStateListener {
+public:
+    /// `native` keeps calling it, so it must live as long as the process.
+    explicit AppStateListenerAndroid(Platform::Services::INativeAppState& native);
+};
+
+/// Takes a loss of the focus for a trip to the background.
+class AppStateListenerFocus final : public Engine::Component, public IAppStateListener {
     void OnCreate() override;
-    void OnDestroy() override;
 };
 
 } // namespace CorvunaSDK

@@ -53,7 +53,8 @@ private:
     }
 };
 
-/// Completes a `Bind` by choosing how the key resolves. After a refused `Bind` it tests false and does nothing.
+/// Completes a `Bind` by choosing how the key resolves; a later choice replaces an earlier one. After a refused
+/// `Bind` it tests false and does nothing.
 template <class TType>
 class BindInfo {
 public:
@@ -63,31 +64,37 @@ public:
 
     /// One object for all callers, created on first use or, without `lazyInitiate`, here.
     template <std::derived_from<TType> TConcrete = TType>
-    void AsSingleton(bool lazyInitiate = true) const {
+    BindInfo AsSingleton(bool lazyInitiate = true) const {
         FromMethod([&locator = _locator, singleton = std::shared_ptr<TType>()]() mutable {
             if (!singleton) singleton = Create<TConcrete>(locator);
             return singleton;
         });
-        if (_binding && !lazyInitiate) _binding->Resolve();
+        if (!lazyInitiate) Resolve();
+        return *this;
     }
 
     /// A new object for every caller.
     template <std::derived_from<TType> TConcrete = TType>
-    void AsTransient() const {
-        FromMethod([&locator = _locator] { return Create<TConcrete>(locator); });
+    BindInfo AsTransient() const {
+        return FromMethod([&locator = _locator] { return Create<TConcrete>(locator); });
     }
 
-    void FromMethod(std::function<std::shared_ptr<TType>()> getter) const {
+    BindInfo FromMethod(std::function<std::shared_ptr<TType>()> getter) const {
         if (_binding) _binding->Strategy = std::move(getter);
+        return *this;
     }
 
-    void FromInstance(std::shared_ptr<TType> instance) const {
-        FromMethod([instance = std::move(instance)] { return instance; });
+    BindInfo FromInstance(std::shared_ptr<TType> instance) const {
+        return FromMethod([instance = std::move(instance)] { return instance; });
     }
 
     /// A component, through its checked handle. The scene owns it: the key resolves to null once it is destroyed.
-    void FromComponent(Engine::Ref<TType> component) const {
-        FromMethod([component] { return std::shared_ptr<TType>(std::shared_ptr<void>(), component.Get()); });
+    BindInfo FromComponent(Engine::Ref<TType> component) const {
+        return FromMethod([component] { return std::shared_ptr<TType>(std::shared_ptr<void>(), component.Get()); });
+    }
+
+    std::shared_ptr<TType> Resolve() const {
+        return _binding ? std::static_pointer_cast<TType>(_binding->Resolve()) : nullptr;
     }
 
 private:

@@ -2,9 +2,12 @@
 
 #include "engine/assets/table.h"
 #include "sdk/core/corvuna.h"
+#include "sdk/core/values/common_utility.h"
 
 namespace CorvunaSDK {
 namespace {
+
+using CommonUtility::IsBlank;
 
 constexpr std::string_view kDocuments =
     "our Terms of Use, which sets out the terms of use of this game, and our Privacy Policy, which explains what "
@@ -20,10 +23,6 @@ constexpr std::string_view kAcceptanceWithChoices =
     "accept our Terms of Use and Privacy Policy.";
 constexpr std::string_view kReviewRequest =
     "To be consistent with data protection laws in the EU, we are asking you to take a moment to review";
-
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
-}
 
 std::string Checked(std::string text, std::string_view argument) {
     if (IsBlank(text)) Corvuna::Logger().LogError(fmt::format("Invalid text! Argument: {}", argument));

@@ -30,7 +30,10 @@ void Settings::Describe(Table<Settings> table) {
 }
 
 Engine::Shared<Settings> Settings::Instance() {
-    return TryLoadSettings<Settings>(fmt::format("{}/{}", CorvunaConstants::ResourcesFolder, SettingsAssetName));
+    auto& instance = Engine::Immortal<Engine::Shared<Settings>>();
+    if (instance) return instance;
+    instance = TryLoadSettings<Settings>(fmt::format("{}/{}", CorvunaConstants::ResourcesFolder, SettingsAssetName));
+    return instance;
 }
 
 void Settings::OnFieldsRead() {

@@ -33,6 +33,17 @@ Properties& Add(Properties& destination, const Properties& addition, bool overwr
     return destination;
 }
 
+Properties ToDictionary(const std::vector<Property>& pairs) {
+    Properties dictionary;
+    for (const auto& [key, value] : pairs) dictionary.Set(key, value);
+    return dictionary;
+}
+
+Properties ToSortedDictionary(std::vector<Property> pairs, KeyComparer comparer) {
+    std::ranges::stable_sort(pairs, comparer, &Property::Key);
+    return ToDictionary(pairs);
+}
+
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
 }

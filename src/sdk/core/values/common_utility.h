@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "sdk/core/values/value.h"
@@ -18,6 +19,13 @@ std::string ToStringInvariant(Engine::LocalTime time);
 
 /// Copies the pairs of `addition` into `destination`; present keys keep their value unless `overwrite` is set.
 Properties& Add(Properties& destination, const Properties& addition, bool overwrite);
+
+using KeyComparer = bool (*)(std::string_view left, std::string_view right);
+
+/// Of a key that occurs twice, the later value counts.
+Properties ToDictionary(const std::vector<Property>& pairs);
+/// Keys that `comparer` cannot tell apart keep their order.
+Properties ToSortedDictionary(std::vector<Property> pairs, KeyComparer comparer);
 
 /// True for empty text and for white space.
 bool IsBlank(std::string_view text);

@@ -19,6 +19,11 @@ std::string NumberText(std::floating_point auto number) {
 } // namespace
 
 Properties::Properties() = default;
+Properties::Properties(const Properties& other) = default;
+Properties::Properties(Properties&& other) noexcept = default;
+Properties& Properties::operator=(const Properties& other) = default;
+Properties& Properties::operator=(Properties&& other) noexcept = default;
+Properties::~Properties() = default;
 
 Properties::Properties(std::initializer_list<Property> properties) {
     _properties.reserve(properties.size());
@@ -28,7 +33,7 @@ Properties::Properties(std::initializer_list<Property> properties) {
 void Properties::Set(std::string_view key, Value value) {
     const auto present = std::ranges::find(_properties, key, &Property::Key);
     if (present == _properties.end()) {
-        _properties.emplace_back(std::string(key), std::move(value));
+        _properties.push_back({std::string(key), std::move(value)});
     } else {
         present->Value = std::move(value);
     }
@@ -36,7 +41,7 @@ void Properties::Set(std::string_view key, Value value) {
 
 bool Properties::Add(std::string_view key, Value value) {
     if (Contains(key)) return false;
-    _properties.emplace_back(std::string(key), std::move(value));
+    _properties.push_back({std::string(key), std::move(value)});
     return true;
 }
 
@@ -74,7 +79,9 @@ const Property* Properties::end() const {
     return _properties.data() + _properties.size();
 }
 
-bool Properties::operator==(const Properties& other) const = default;
+bool Properties::operator==(const Properties& other) const {
+    return std::equal(begin(), end(), other.begin(), other.end());
+}
 
 std::optional<double> Value::AsNumber() const {
     if (const auto* number = TryGet<int64_t>()) return static_cast<double>(*number);
@@ -93,6 +100,8 @@ std::string Value::ToString() const {
     return JsonUtility::Serialize(*this);
 }
 
-bool Value::operator==(const Value& other) const = default;
+bool Value::operator==(const Value& other) const {
+    return _data == other._data;
+}
 
 } // namespace CorvunaSDK

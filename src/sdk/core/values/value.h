@@ -22,6 +22,13 @@ public:
     Properties();
     Properties(std::initializer_list<Property> properties);
 
+    // Out of line, because a Property holds a Value, which may hold Properties, and so is incomplete here.
+    Properties(const Properties& other);
+    Properties(Properties&& other) noexcept;
+    Properties& operator=(const Properties& other);
+    Properties& operator=(Properties&& other) noexcept;
+    ~Properties();
+
     /// Replaces the value of a present key in its place, and appends a new key.
     void Set(std::string_view key, Value value);
     /// Appends a new key. A present key keeps its value, and the answer is false.
