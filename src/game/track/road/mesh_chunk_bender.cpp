@@ -35,7 +35,7 @@ Shared<Mesh> MeshChunkBender::BendChunk(const SourceMesh& source, float offset) 
     std::vector<MeshVertex> bent;
     bent.reserve(source.GetData().vertices.size());
     Bend(source, bent, [&](float along) { return WrappedSample(offset + along); });
-    const auto mesh = std::make_shared<Mesh>();
+    auto mesh = std::make_shared<Mesh>();
     MeshUtility::Update(*mesh, source, bent);
     return mesh;
 }

@@ -42,9 +42,10 @@ SourceMesh::Data SourceMesh::BuildData() const {
     }
     if (data.vertices.empty()) return data;
 
-    const auto [first, last] = std::ranges::minmax(data.vertices, {}, [](const MeshVertex& v) { return v.position.x; });
-    data.minX = first.position.x;
-    data.length = last.position.x - first.position.x;
+    const auto alongX = [](const MeshVertex& vertex) { return vertex.position.x; };
+    const auto [first, last] = std::ranges::minmax_element(data.vertices, {}, alongX);
+    data.minX = first->position.x;
+    data.length = last->position.x - first->position.x;
     return data;
 }
 
