@@ -18,7 +18,7 @@ void RewardedVideoModuleImplementor::Invoke_OnAdHide(IAdActionParamsWriter actio
 }
 
 Engine::Routine RewardedVideoModuleImplementor::HideAfterWait(IAdActionParamsWriter action) {
-    _fullyWatchEventWaiter = std::make_shared<Waiter>(FullyWatchEventDelay);
+    _fullyWatchEventWaiter = std::make_shared<Waiter>(Waiter{FullyWatchEventDelay});
     co_await RoutineUtility::Wait(_fullyWatchEventWaiter);
     _fullyWatchEventWaiter = nullptr;
     EventAdsImplementor::Invoke_OnAdHide(std::move(action));
@@ -55,7 +55,7 @@ void BannerModuleImplementor::Invoke_OnImpressionDataReceive(IAdActionParamsWrit
 
 Engine::Routine BannerModuleImplementor::ReportImpression(IAdActionParamsWriter action) {
     if (Engine::Time::RealTime() - _lastSuccessfulResponseTime > ImpressionMaxWaitingThreshold) {
-        _impressionEventWaiter = std::make_shared<Waiter>(ImpressionMaxWaitingThreshold);
+        _impressionEventWaiter = std::make_shared<Waiter>(Waiter{ImpressionMaxWaitingThreshold});
         co_await RoutineUtility::Wait(_impressionEventWaiter);
         _impressionEventWaiter = nullptr;
     }
