@@ -102,6 +102,7 @@ TEST_F(MapTest, GiftsComeOneAfterAnotherAndEachIsPaidOnce) {
     game.Tap("TripleGiftButton");
     EXPECT_EQ(game.State().money, money + 300);
     EXPECT_EQ(Prefs::GetInt("GiftAdded19Map0"), 1) << "marked as soon as it is paid";
+    EXPECT_EQ(Prefs::GetInt("GemCount"), 10) << "so its gems cannot wait for the window to close";
 
     game.Until("GiftButton", 2);
     EXPECT_EQ(Prefs::GetInt("GiftAdded20Map0"), 0);

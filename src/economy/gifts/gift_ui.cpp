@@ -24,6 +24,7 @@ void GiftUI::Describe(Table<GiftUI> table) {
     table.Required<&GiftUI::coinsObj>("coinsObj");
     table.Field<&GiftUI::OnShow>("OnShow");
     table.Field<&GiftUI::OnHide>("OnHide");
+    table.Field<&GiftUI::OnPay>("OnPay");
     table.Method<&GiftUI::UI_Reward>("UI_Reward");
     table.Method<&GiftUI::UI_Close>("UI_Close");
 }
@@ -61,6 +62,7 @@ void GiftUI::UI_Close() {
     coinsObj->SetActive(false);
     Utils::CollectingEffect::Instance()->EffectScreenPos(Vec2(Screen::Size()) / 2.0f, kFlyingCoins);
     MoneyUI::AddMoney(RewardedMoney + GiftMoney);
+    OnPay.Invoke();
     CloseEvent();
 }
 

@@ -29,6 +29,7 @@ private:
     Ref<SceneObject> window;
     Ref<SceneObject> coinsObj; ///< Switched off as the coins fly; `OnShow` brings it back.
     EventList OnShow, OnHide;
+    EventList OnPay; ///< For what comes with the coins, and must be saved in the same frame.
 
     bool _block = false; ///< This gift is paid.
     int _giftsShown = 0; ///< Tells a video whether the window still holds the gift that it was asked for.

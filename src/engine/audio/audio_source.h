@@ -24,7 +24,6 @@ public:
     float Volume() const { return volume; }
     void SetVolume(float value);
     /// A factor of the clip's speed.
-    float Pitch() const { return pitch; }
     void SetPitch(float value);
     void SetLoop(bool value);
 

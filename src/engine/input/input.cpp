@@ -41,13 +41,6 @@ bool Input::WasReleased() {
     return Happened(Type::Release);
 }
 
-float Input::WheelDelta() {
-    if (isCaptured) return 0;
-    float notches = 0;
-    for (const PointerEvent& event : current) notches += event.wheel;
-    return notches;
-}
-
 std::span<const PointerEvent> Input::Events() {
     return current;
 }

@@ -25,13 +25,11 @@ public:
     /// A quick tap makes both of these true in the same frame.
     static bool WasPressed();
     static bool WasReleased();
-    /// Notches turned during this frame; positive away from the user.
-    static float WheelDelta();
 
     /// Everything that happened since the last frame, in order. Presses and releases alternate.
     static std::span<const PointerEvent> Events();
 
-    /// For a screen that takes all input: meanwhile the pointer is never held, pressed, released, moved or scrolled,
+    /// For a screen that takes all input: meanwhile the pointer is never held, pressed, released or moved,
     /// except in `Events`, from which the UI is served.
     static void SetCaptured(bool captured);
 

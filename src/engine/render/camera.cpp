@@ -16,6 +16,7 @@ std::vector<Ref<Camera>>& List() {
 
 void Camera::Describe(Table<Camera> table) {
     table.Field<&Camera::fieldOfView>("fieldOfView");
+    table.Field<&Camera::minAspect>("minAspect");
     table.Field<&Camera::lensShift>("lensShift");
     table.Field<&Camera::nearClip>("nearClip");
     table.Field<&Camera::farClip>("farClip");
@@ -47,7 +48,8 @@ float Camera::Aspect() const {
 }
 
 Vec2 Camera::ViewSizeAt(float distance) const {
-    return Vec2(Aspect(), 1) * (2 * distance * std::tan(glm::radians(fieldOfView) / 2));
+    const float height = 2 * distance * std::tan(glm::radians(fieldOfView) / 2);
+    return Vec2(Aspect(), 1) * (height * std::max(1.0f, minAspect / Aspect()));
 }
 
 Vec3 Camera::ViewAxis() const {
@@ -58,7 +60,8 @@ Mat4 Camera::ViewProjection() const {
     const Mat4 view =
         glm::mat4_cast(glm::conjugate(Owner().Rotation())) * Trs(-Owner().Position(), kNoRotation, Vec3(1));
     const Mat4 shift = Trs({0, -2 * lensShift, 0}, kNoRotation, Vec3(1));
-    return shift * glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip) * view;
+    const Vec2 half = ViewSizeAt(nearClip) / 2.0f;
+    return shift * glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip) * view;
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {

@@ -43,6 +43,7 @@ public:
     Ray ScreenPointToRay(Vec2 point) const;
 
     float fieldOfView = 60; ///< Vertical, in degrees.
+    float minAspect = 0;    ///< A narrower picture than this shows more height, and never less width.
     float lensShift = 0;    ///< Raises the view by this share of its height, without turning it.
     float nearClip = 0.5f;
     float farClip = 250; ///< Also where the fog is complete.

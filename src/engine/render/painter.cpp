@@ -13,10 +13,6 @@ std::array<FlatVertex, 6> Triangles(const std::array<FlatVertex, 4>& quad) {
 
 } // namespace
 
-void Painter::AddTriangles(const Shared<Texture>& texture, std::span<const FlatVertex> corners) {
-    Add(texture, corners, nullptr);
-}
-
 void Painter::AddQuad(const Shared<Texture>& texture, const std::array<FlatVertex, 4>& corners) {
     Add(texture, Triangles(corners), nullptr);
 }

@@ -46,9 +46,7 @@ public:
     /// What follows shows only inside `clip` (screen pixels); nothing lifts the limit.
     void SetClip(const std::optional<Rect>& clip) { _clip = clip; }
 
-    /// Three corners to a triangle, in either winding. Without a texture they are plain colour.
-    void AddTriangles(const Shared<Texture>& texture, std::span<const FlatVertex> corners);
-    /// Corners in order around the quad.
+    /// Corners in order around the quad. Without a texture it is plain colour.
     void AddQuad(const Shared<Texture>& texture, const std::array<FlatVertex, 4>& corners);
     /// A quad cut from a one-channel distance field that is above 0.5 inside the glyph.
     void AddGlyph(const Shared<Texture>& field, const std::array<FlatVertex, 4>& corners, const GlyphStyle& style);

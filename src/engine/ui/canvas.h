@@ -36,7 +36,6 @@ public:
     Ref<Camera> GetCamera() const;
     /// The distance from that camera beyond which it hides 3D objects.
     float Depth() const;
-    void SetSortingOrder(int order) { sortingOrder = order; }
 
     /// Screen pixels to one canvas unit.
     float ScaleFactor() const;
