@@ -79,7 +79,7 @@ Rect RectTransform::Frame() const {
     const Ref<RectTransform> outer = parent ? parent->GetInParents<RectTransform>() : nullptr;
     if (!outer) return {};
 
-    const Rect frame = outer->LocalRect();
+    Rect frame = outer->LocalRect();
     const Ref<Canvas> canvas = area == Area::Parent ? nullptr : parent->GetInParents<Canvas>();
     if (!canvas || !canvas->IsCreated()) return frame;
 

@@ -11,6 +11,12 @@ class Texture;
 
 namespace Engine::Gl {
 
+/// The multisampled framebuffer that is drawn into in place of an image.
+struct StandIn {
+    Name frame{Name::Kind::Framebuffer};
+    Name color{Name::Kind::Renderbuffer};
+};
+
 /// A texture's image and, for a render texture, the framebuffers that draw into it.
 class Image {
 public:
@@ -23,11 +29,6 @@ public:
     void CopyToWindow() const;
 
 private:
-    struct StandIn {
-        Name frame{Name::Kind::Framebuffer};
-        Name color{Name::Kind::Renderbuffer};
-    };
-
     void CreateTarget(int samples);
     void Copy(unsigned from, unsigned to) const;
 
