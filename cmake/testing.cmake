@@ -13,7 +13,8 @@ target_link_libraries(drive PRIVATE support)
 
 add_executable(bench)
 add_folders(bench tools/bench)
-target_link_libraries(bench PRIVATE support benchmark::benchmark_main)
+target_link_libraries(bench PRIVATE support benchmark::benchmark GTest::gtest)
+add_dependencies(bench rattletrap)
 
 # CTest runs each test in a process of its own, so static state needs no reset code.
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*_test.cpp)

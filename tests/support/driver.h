@@ -84,6 +84,8 @@ public:
     void Shot(const std::filesystem::path& file);
     /// Runs one drawn frame, for `Engine::ReadScreen` to read.
     void Draw();
+    /// Changes `DriverOptions::draw`.
+    void DrawEveryFrame(bool on) { _options.draw = on; }
     /// The figures since the last call.
     FrameStats::Report Stats() { return _stats.Take(); }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <numeric>
 
 #include "engine/core/frame_loop.h"
 #include "engine/scene/scenes.h"
@@ -50,7 +51,9 @@ FrameStats::Report FrameStats::Take() {
         .frames = static_cast<int>(_frames.milliseconds.size()),
         .frameMedian = _frames.Percentile(50),
         .frame99th = _frames.Percentile(99),
+        .frameLongest = _frames.Percentile(100),
         .physicsMedian = _physicsSteps.Percentile(50),
+        .physicsShare = _frames.milliseconds.empty() ? 0 : _physicsSteps.Sum() / _frames.Sum(),
         .reloads = static_cast<int>(_reloads.milliseconds.size()),
         .reloadMedian = _reloads.Percentile(50),
         .residentMegabytes = ResidentMegabytes(),
@@ -66,9 +69,14 @@ void FrameStats::Series::Stop() {
 
 double FrameStats::Series::Percentile(int percent) {
     if (milliseconds.empty()) return 0;
-    const auto rank = milliseconds.begin() + std::ssize(milliseconds) * percent / 100;
+    const auto rank =
+        milliseconds.begin() + std::min(std::ssize(milliseconds) * percent / 100, std::ssize(milliseconds) - 1);
     std::ranges::nth_element(milliseconds, rank);
     return *rank;
+}
+
+double FrameStats::Series::Sum() const {
+    return std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0);
 }
 
 } // namespace Testing

@@ -14,8 +14,9 @@ public:
     /// Times are milliseconds, and 0 where nothing was measured.
     struct Report {
         int frames = 0;
-        double frameMedian = 0, frame99th = 0;
+        double frameMedian = 0, frame99th = 0, frameLongest = 0;
         double physicsMedian = 0; ///< Of one physics step.
+        double physicsShare = 0;  ///< Of all the frames' time, 0 to 1.
         int reloads = 0;          ///< Loads of the scene that was already running.
         double reloadMedian = 0;
         double residentMegabytes = 0;
@@ -33,6 +34,7 @@ private:
         void Start() { started = std::chrono::steady_clock::now(); }
         void Stop();
         double Percentile(int percent);
+        double Sum() const;
 
         std::chrono::steady_clock::time_point started;
         std::vector<float> milliseconds;
