@@ -4,19 +4,20 @@
 #pragma cull off
 
 VARYING vec3 vColor;
-VARYING vec3 vFromEye;
+VARYING vec2 vFog;
+
+#include "atmosphere"
 
 #pragma vertex
 #include "mesh"
 
 void main() {
     vec3 world = WorldPosition(aPosition);
-    vFromEye = world - Eye;
+    vec3 fromEye = world - Eye;
+    vFog = FogDepths(fromEye);
     vColor = aColor.rgb * aTint.rgb;
     gl_Position = ViewProjection * vec4(world, 1.0);
 }
 
 #pragma fragment
-#include "atmosphere"
-
-void main() { Pixel = vec4(vColor * (1.0 - Fog(vFromEye).a), 0.0); }
+void main() { Pixel = vec4(vColor * (1.0 - Fog(vFog)), 0.0); }

@@ -16,12 +16,12 @@ uniform float _Glow; // 0 covers what is behind, 1 only adds light to it
 void main() {
     vec3 world = WorldPosition(aPosition);
     vec4 color = aColor * aTint * _Color;
-    vColor = vec4(color.rgb, 1.0 - _Glow) * color.a * (1.0 - Fog(world - Eye).a);
+    vColor = vec4(color.rgb, 1.0 - _Glow) * color.a * (1.0 - Fog(FogDepths(world - Eye)));
     vUv = aUv;
     gl_Position = ViewProjection * vec4(world, 1.0);
 }
 
 #pragma fragment
-uniform sampler2D _MainTex;
+uniform highp sampler2D _MainTex;
 
 void main() { Pixel = texture(_MainTex, vUv) * vColor; }

@@ -3,7 +3,11 @@
 #pragma default _Gloss 0.12
 
 VARYING vec3 vColor;
-VARYING vec3 vFromEye;
+VARYING vec3 vSky;
+VARYING vec2 vFog;
+
+#include "atmosphere"
+#include "shadow"
 
 #pragma vertex
 #include "mesh"
@@ -14,17 +18,16 @@ uniform float _Glow; // 0 to 1: how far the surface ignores the light
 
 void main() {
     vec3 world = WorldPosition(aPosition);
-    vFromEye = world - Eye;
+    vec3 fromEye = world - Eye;
+    vSky = SkyColor(normalize(fromEye));
+    vFog = FogDepths(fromEye);
+#ifdef RECEIVE_SHADOWS
+    vOnShadowMap = OnShadowMap(fromEye);
+#endif
     vec3 albedo = mix(aColor.rgb * aTint.rgb * _Color.rgb, _Highlight.rgb, _Highlight.a * 0.65);
-    vColor = mix(Light(albedo, WorldNormal(), -normalize(vFromEye)), albedo, _Glow);
+    vColor = mix(Light(albedo, WorldNormal(), -normalize(fromEye)), albedo, _Glow);
     gl_Position = ViewProjection * vec4(world, 1.0);
 }
 
 #pragma fragment
-#include "atmosphere"
-#include "shadow"
-
-void main() {
-    vec4 fog = Fog(vFromEye);
-    Pixel = vec4(mix(vColor * Shadow(vFromEye), fog.rgb, fog.a), 1.0);
-}
+void main() { Pixel = vec4(mix(vColor * Shadow(), vSky, Fog(vFog)), 1.0); }

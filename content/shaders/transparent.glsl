@@ -5,7 +5,9 @@
 #pragma default _Gloss 0.4
 
 VARYING vec4 vColor;
-VARYING vec3 vFromEye;
+VARYING vec2 vFog;
+
+#include "atmosphere"
 
 #pragma vertex
 #include "mesh"
@@ -15,8 +17,9 @@ uniform vec4 _Highlight;
 
 void main() {
     vec3 world = WorldPosition(aPosition);
-    vFromEye = world - Eye;
-    vec3 normal = WorldNormal(), toEye = -normalize(vFromEye);
+    vec3 fromEye = world - Eye;
+    vFog = FogDepths(fromEye);
+    vec3 normal = WorldNormal(), toEye = -normalize(fromEye);
     vec4 albedo = aColor * aTint * _Color;
     float edge = 1.0 - abs(dot(normal, toEye));
     vColor.rgb = Light(mix(albedo.rgb, _Highlight.rgb, _Highlight.a * 0.65), normal, toEye);
@@ -25,6 +28,4 @@ void main() {
 }
 
 #pragma fragment
-#include "atmosphere"
-
-void main() { Pixel = vec4(vColor.rgb, 1.0) * vColor.a * (1.0 - Fog(vFromEye).a); }
+void main() { Pixel = vec4(vColor.rgb, 1.0) * vColor.a * (1.0 - Fog(vFog)); }

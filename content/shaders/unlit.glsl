@@ -3,7 +3,10 @@
 #pragma default _Color 1 1 1 1
 
 VARYING vec3 vColor;
-VARYING vec3 vFromEye;
+VARYING vec3 vSky;
+VARYING vec2 vFog;
+
+#include "atmosphere"
 
 #pragma vertex
 #include "mesh"
@@ -11,15 +14,12 @@ uniform vec4 _Color;
 
 void main() {
     vec3 world = WorldPosition(aPosition);
-    vFromEye = world - Eye;
+    vec3 fromEye = world - Eye;
+    vSky = SkyColor(normalize(fromEye));
+    vFog = FogDepths(fromEye);
     vColor = aColor.rgb * aTint.rgb * _Color.rgb;
     gl_Position = ViewProjection * vec4(world, 1.0);
 }
 
 #pragma fragment
-#include "atmosphere"
-
-void main() {
-    vec4 fog = Fog(vFromEye);
-    Pixel = vec4(mix(vColor, fog.rgb, fog.a), 1.0);
-}
+void main() { Pixel = vec4(mix(vColor, vSky, Fog(vFog)), 1.0); }

@@ -20,7 +20,7 @@ void main() {
 }
 
 #pragma fragment
-uniform sampler2D _MainTex;
+uniform highp sampler2D _MainTex;
 
 void main() {
     float inside = texture(_MainTex, vUv).r - 0.5;

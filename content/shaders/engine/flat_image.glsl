@@ -16,7 +16,7 @@ void main() {
 }
 
 #pragma fragment
-uniform sampler2D _MainTex;
+uniform highp sampler2D _MainTex;
 
 // The bias picks the sharper of the two nearest mip levels.
 void main() { Pixel = texture(_MainTex, vUv, -0.45) * vColor; }

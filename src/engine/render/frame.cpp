@@ -41,8 +41,13 @@ void DrawTextureCameras(FrameState& state, int samples) {
 
 void DrawScreen(FrameState& state, const Target& screen) {
     Device& device = Device::Get();
-    screen.Bind();
-    device.Clear(kBlack);
+    std::vector<Ref<Camera>> cameras = SortedCameras();
+    std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->targetTexture != nullptr; });
+    // A camera with a sky covers every pixel, and a software rasteriser is better off not clearing them first.
+    if (cameras.empty() || cameras.front()->clear != ClearMode::Sky) {
+        screen.Bind();
+        device.Clear(kBlack);
+    }
 
     const std::vector<FlatLayer*> overlays = FlatLayer::ShownBy(nullptr);
     auto overlay = overlays.begin();
@@ -51,11 +56,12 @@ void DrawScreen(FrameState& state, const Target& screen) {
         for (; overlay != overlays.end() && (*overlay)->GetPlacement().sortingOrder < order; ++overlay) {
             (*overlay)->PaintGuarded(state.painter);
         }
+        if (state.painter.Batches().empty()) return;
         screen.Bind();
         device.DrawFlat(state.painter, std::nullopt);
     };
-    for (const Ref<Camera>& camera : SortedCameras()) {
-        if (!camera || camera->targetTexture) continue;
+    for (const Ref<Camera>& camera : cameras) {
+        if (!camera) continue;
         paintBelow(camera->sortingOrder);
         camera->Guarded([&] { state.cameraPass.Draw(*camera, screen); });
     }

@@ -12,10 +12,19 @@ Texture::Texture(Vec2i size, Format format, std::vector<std::uint8_t> pixels)
     if (_pixels.size() != Bytes(size)) throw std::invalid_argument("the pixels do not match the texture's size");
 }
 
+const std::vector<std::uint8_t>& Texture::Pixels() const {
+    if (_paint && _pixels.empty()) _pixels = _paint();
+    return _pixels;
+}
+
+void Texture::DropPixels() const {
+    if (_paint) _pixels = std::vector<std::uint8_t>();
+}
+
 void Texture::SetPixels(Vec2i corner, Vec2i size, std::span<const std::uint8_t> block) {
     const Vec2i end = corner + size;
     const bool inside = std::min({corner.x, corner.y, size.x, size.y}) >= 0 && end.x <= _size.x && end.y <= _size.y;
-    if (!inside || _pixels.empty() || block.size() != Bytes(size)) {
+    if (!inside || _paint || _pixels.empty() || block.size() != Bytes(size)) {
         throw std::invalid_argument("the block does not fit the texture");
     }
     for (int row = 0; row < size.y; ++row) {

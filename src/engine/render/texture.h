@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -21,12 +22,17 @@ public:
 
     /// Without `pixels` it starts as zeros.
     Texture(Vec2i size, Format format, std::vector<std::uint8_t> pixels = {});
+    /// An RGBA texture that calls `paint` whenever its pixels are needed, and so costs nothing until it is shown.
+    Texture(Vec2i size, std::function<std::vector<std::uint8_t>()> paint)
+        : _size(size), _format(Format::Rgba), _paint(std::move(paint)) {}
     virtual ~Texture() = default;
 
     Vec2i Size() const { return _size; }
     Format GetFormat() const { return _format; }
     /// Empty for a render texture, whose image only the device has.
-    const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
+    const std::vector<std::uint8_t>& Pixels() const;
+    /// Frees the pixels if they can be painted again.
+    void DropPixels() const;
 
     /// Replaces a block of pixels, given as tightly packed rows. Throws if it does not lie inside the texture.
     void SetPixels(Vec2i corner, Vec2i size, std::span<const std::uint8_t> block);
@@ -42,7 +48,8 @@ private:
 
     Vec2i _size;
     Format _format;
-    std::vector<std::uint8_t> _pixels;
+    std::function<std::vector<std::uint8_t>()> _paint;
+    mutable std::vector<std::uint8_t> _pixels;
 };
 
 /// A texture that a camera draws into, with a 24-bit depth buffer and no mip levels.

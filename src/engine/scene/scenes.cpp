@@ -11,6 +11,7 @@ namespace {
 struct PendingLoad {
     std::string name;
     bool held;
+    bool readingDue = false;
 };
 
 std::string current;
@@ -79,7 +80,7 @@ void Scenes::EndFrame() {
     // Taken out first, so that a scene that cannot be read is reported once.
     PendingLoad load = *std::exchange(pending, std::nullopt);
     if (!load.held) return Switch(load.name);
-    ReadScene(load.name);
+    if (std::exchange(load.readingDue, true)) ReadScene(load.name);
     pending = std::move(load);
 }
 

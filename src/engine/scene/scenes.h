@@ -16,7 +16,8 @@ public:
 
     static void Load(std::string name);
     static void Reload() { Load(Current()); }
-    /// Reads the scene at the end of this frame, but keeps the current one until `AllowActivation`.
+    /// Reads the scene at the end of the next frame, so that this one is shown first, and keeps the current scene until
+    /// `AllowActivation`.
     static void LoadInBackground(std::string name);
     static void AllowActivation();
 

@@ -19,22 +19,28 @@ Stream Open(const std::string& bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
-Shared<Texture> ToTexture(SDL_Surface* loaded) {
-    const Surface original(loaded, SDL_FreeSurface);
-    const Surface image(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                        SDL_FreeSurface);
+Surface AsRgba(SDL_Surface* loaded) {
+    Surface image(loaded, SDL_FreeSurface);
+    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
+        image.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!image) throw ContentError(std::string("the picture cannot be read: ") + SDL_GetError());
+    return image;
+}
 
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(image->w) * image->h * 4);
-    std::uint8_t* to = pixels.data();
-    for (std::ptrdiff_t row = image->h - 1; row >= 0; --row) {
+/// The top left `size` of the image, which rounding may have made a pixel larger or smaller than that.
+std::vector<std::uint8_t> TexturePixels(const Surface& image, Vec2i size) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
+    const Vec2i shared = glm::min(size, Vec2i(image->w, image->h));
+    for (std::ptrdiff_t row = 0; row < shared.y; ++row) {
         const auto* from = static_cast<const std::uint8_t*>(image->pixels) + row * image->pitch;
-        for (int x = 0; x < image->w; ++x, from += 4, to += 4) {
+        std::uint8_t* to = pixels.data() + (size.y - 1 - row) * size.x * 4;
+        for (int x = 0; x < shared.x; ++x, from += 4, to += 4) {
             for (int i = 0; i < 3; ++i) to[i] = static_cast<std::uint8_t>((from[i] * from[3] + 127) / 255);
             to[3] = from[3];
         }
     }
-    return std::make_shared<Texture>(Vec2i(image->w, image->h), Texture::Format::Rgba, std::move(pixels));
+    return pixels;
 }
 
 /// The first four numbers of an attribute of the root element; zeros for those it lacks.
@@ -70,12 +76,16 @@ Shared<Sprite> ReadSvg(const std::string& bytes) {
     const Vec2 size = SvgSize(bytes);
     if (bytes.find("</svg>") == std::string::npos) throw ContentError("the SVG file is cut short");
     const Vec2i pixels(size * (std::max(size.x, size.y) <= kSmallPicture ? 2.0f : 1.0f));
-    const Shared<Texture> texture = ToTexture(IMG_LoadSizedSVG_RW(Open(bytes).get(), pixels.x, pixels.y));
+    const auto texture = std::make_shared<Texture>(pixels, [bytes, pixels] {
+        return TexturePixels(AsRgba(IMG_LoadSizedSVG_RW(Open(bytes).get(), pixels.x, pixels.y)), pixels);
+    });
     return std::make_shared<Sprite>(texture, size, RootNumbers(bytes, "data-border"));
 }
 
 Shared<Sprite> ReadPng(const std::string& bytes) {
-    return std::make_shared<Sprite>(ToTexture(IMG_LoadPNG_RW(Open(bytes).get())));
+    const Surface image = AsRgba(IMG_LoadPNG_RW(Open(bytes).get()));
+    const Vec2i size(image->w, image->h);
+    return std::make_shared<Sprite>(std::make_shared<Texture>(size, Texture::Format::Rgba, TexturePixels(image, size)));
 }
 
 void WritePng(const Texture& image, const std::string& file) {

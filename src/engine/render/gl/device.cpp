@@ -96,6 +96,7 @@ struct Device::State {
     Gl::Name instances{Gl::Name::Kind::Buffer};
     Gl::Name noVertices{Gl::Name::Kind::VertexArray};
     Gl::FlatBuffer flat;
+    Material flatFill{Shader::Find("engine/flat_fill")};
     Material flatImage{Shader::Find("engine/flat_image")};
     Material flatGlyph{Shader::Find("engine/flat_glyph")};
     Texture blank{{1, 1}, Texture::Format::Rgba, {255, 255, 255, 255}};
@@ -188,7 +189,8 @@ void Device::DrawFlat(const Painter& painter, std::optional<float> depth) {
     block.SetVector("FlatPlane", Vec4(2.0f / Vec2(_state->targetSize), depth.value_or(0), 0));
     for (const Painter::Batch& batch : painter.Batches()) {
         block.SetTexture("_MainTex", batch.texture);
-        if (!_state->Use(batch.glyphs ? _state->flatGlyph : _state->flatImage, &block, false)) continue;
+        const Material& picture = batch.texture ? _state->flatImage : _state->flatFill;
+        if (!_state->Use(batch.glyphs ? _state->flatGlyph : picture, &block, false)) continue;
         Switch(GL_DEPTH_TEST, depth.has_value());
         ApplyClip(batch.clip);
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
