@@ -21,8 +21,8 @@ public:
     static void Interval(float seconds, Action callback);
     /// Calls `tween` every frame with a value that moves linearly from `start` to `end`.
     static void Tween(float time, float start, float end, std::function<void(float)> tween);
-    /// Runs at the start of the next step, the last queued first. What such an action queues runs a frame later, in
-    /// the order queued.
+    /// Runs at the start of the next frame's step, the last queued first. What such an action queues runs a frame
+    /// later, in the order queued.
     static void NextFrame(Action callback);
 
     /// Whole seconds since 1970-01-01 00:00 on the same calendar, truncated toward zero.

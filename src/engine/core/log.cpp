@@ -12,7 +12,7 @@ namespace {
 constexpr std::array kLabels{"debug", "info", "warning", "error"};
 
 const std::thread::id mainThread = std::this_thread::get_id();
-std::atomic<Severity> threshold = std::getenv("RATTLETRAP_VERBOSE") ? Severity::Debug : Severity::Warning;
+const Severity threshold = std::getenv("RATTLETRAP_VERBOSE") ? Severity::Debug : Severity::Warning;
 std::atomic<int> errorCount = 0;
 
 } // namespace
@@ -24,10 +24,6 @@ void Write(Severity severity, std::string_view line) {
         std::fwrite(text.data(), 1, text.size(), stderr);
     }
     if (std::this_thread::get_id() == mainThread) Written()(severity, line);
-}
-
-void SetThreshold(Severity severity) {
-    threshold = severity;
 }
 
 int ErrorCount() {

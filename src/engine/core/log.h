@@ -12,9 +12,8 @@ namespace Engine::Log {
 
 enum class Severity { Debug, Info, Warning, Error };
 
+/// Debug and info lines are printed only when RATTLETRAP_VERBOSE is set.
 void Write(Severity severity, std::string_view line);
-/// Lines below `severity` are not printed; `Warning` at first, or `Debug` when RATTLETRAP_VERBOSE is set.
-void SetThreshold(Severity severity);
 /// The error lines written so far.
 int ErrorCount();
 /// Raised for every line that the main thread writes, printed or not.

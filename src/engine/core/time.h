@@ -21,7 +21,6 @@ public:
     /// 0 before the first frame.
     static std::int64_t FrameCount() { return _frameCount; }
 
-    static bool InFixedStep() { return _inFixedStep; }
     /// How far this frame lies past the last physics step, in steps: 0..1.
     static float FixedFraction() { return static_cast<float>((_now - _fixedNow) / kFixedDelta); }
 

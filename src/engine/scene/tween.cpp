@@ -122,22 +122,12 @@ Tween Move(const Object* owner, Ref<SceneObject> target, Vec3 position, float se
     return Pose(owner, target, position, seconds, &SceneObject::Position, &SceneObject::SetPosition);
 }
 
-Tween MoveLocal(const Object* owner, Ref<SceneObject> target, Vec3 position, float seconds) {
-    return Pose(owner, target, position, seconds, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition);
-}
-
 Tween Scale(const Object* owner, Ref<SceneObject> target, Vec3 scale, float seconds) {
     return Pose(owner, target, scale, seconds, &SceneObject::LocalScale, &SceneObject::SetLocalScale);
 }
 
 Tween Rotate(const Object* owner, Ref<SceneObject> target, Quat rotation, float seconds) {
     return Pose(owner, target, rotation, seconds, &SceneObject::Rotation, &SceneObject::SetRotation);
-}
-
-void KillAll(const Object* owner) {
-    for (const Shared<TweenState>& state : std::vector(All())) {
-        if (state->owners.front().serial == owner->GetHandle().serial) state->End();
-    }
 }
 
 // Callbacks may start tweens, which take their first step in the next frame.

@@ -53,11 +53,8 @@ Tween Value(const Object* owner, T from, T to, float seconds, Setter set) {
 
 /// These start from the pose that `target` has when the delay is over, and end with `target` too.
 Tween Move(const Object* owner, Ref<SceneObject> target, Vec3 position, float seconds);
-Tween MoveLocal(const Object* owner, Ref<SceneObject> target, Vec3 position, float seconds);
 Tween Scale(const Object* owner, Ref<SceneObject> target, Vec3 scale, float seconds);
 Tween Rotate(const Object* owner, Ref<SceneObject> target, Quat rotation, float seconds);
-
-void KillAll(const Object* owner);
 
 void Step();
 /// Frees the tweens that have ended or lost their owner.
