@@ -37,7 +37,7 @@ unpack() {
     command -v npm >/dev/null || install_packages npm
     echo "Fetching $1"
     rm -rf "${scratch:?}"/*
-    (cd "$scratch" && npm pack --silent "$1" >/dev/null)
+    (cd "$scratch" && npm pack --loglevel=error "$1" >/dev/null)
     if [[ $(sha512sum "$scratch"/*.tgz | cut -d' ' -f1) != "$(base64 -d <<<"$2" | od -An -v -tx1 | tr -d ' \n')" ]]; then
         echo "The checksum of $1 is wrong." >&2
         exit 1
