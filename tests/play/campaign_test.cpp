@@ -1,27 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/modules.h"
-#include "engine/scene/templates.h"
-#include "game/flow/level.h"
-#include "game/flow/levels_list.h"
 #include "support/autoplay/autoplay.h"
 #include "support/autoplay/mechanic.h"
 #include "support/child_process.h"
 
 namespace Testing {
 namespace {
-
-/// The playable levels, in order. The last world is coming soon.
-std::vector<std::string> LevelNames() {
-    App::RegisterModules();
-    auto worlds = Engine::Templates::Load("game/worlds")->GetAllInChildren<Game::LevelsList>();
-    worlds.pop_back();
-    std::vector<std::string> names;
-    for (const auto& world : worlds) {
-        for (const Game::LevelPair& entry : world->Levels) names.push_back(entry.Level->Owner().Name());
-    }
-    return names;
-}
 
 /// Plays each level from index `first` on in a process of its own, and gives the share of them for which `trial` holds.
 float ShareOfLevels(std::size_t first, const std::function<bool(Driver&)>& trial) {
@@ -55,6 +39,7 @@ TEST(Campaign, ANewPlayerWinsEveryLevelWithThreeStars) {
     for (std::size_t index = 0; index < names.size(); ++index) {
         SCOPED_TRACE(names[index]);
         EXPECT_EQ(won[index].name, names[index]);
+        EXPECT_FALSE(won[index].improvised);
         EXPECT_EQ(won[index].ride.stars, 3);
         EXPECT_NEAR(won[index].ride.seconds, 30, 15);
     }

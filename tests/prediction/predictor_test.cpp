@@ -2,9 +2,11 @@
 #include <zip.h>
 
 #include "engine/assets/content_files.h"
+#include "engine/core/random.h"
 #include "prediction/error.h"
 #include "prediction/predictor_loaders.h"
 #include "recordings.h"
+#include "support/soak.h"
 #include "support/stage.h"
 #include "support/temp_folder.h"
 #include "trained_clusters.h"
@@ -76,6 +78,28 @@ TEST_F(ModelBundle, TheShippedModelsGiveTheTrainersClusters) {
             clusters.insert(cluster);
         }
         EXPECT_EQ(clusters.size(), 7u) << name;
+    }
+}
+
+TEST_F(ModelBundle, AMangledBundleIsRefusedOrGivesAStatus) {
+    const std::array members{"car_ii.onnx",        "speed.onnx",       "car_ii_features.txt",
+                             "speed_features.txt", "cluster_info.csv", "kv.csv"};
+    for (const int seed : SoakSeeds(300)) {
+        SCOPED_TRACE(seed);
+        Engine::RandomStream random(seed);
+        const std::string member = members[seed % members.size()];
+        std::istringstream archive(Mangled(Engine::ContentFiles::Read("ml_bundle.zip", ZipHelper::kMaxBytes), random));
+        const std::filesystem::path repacked =
+            With({{member, Mangled(ZipHelper::ReadBytesFromEntry(ShippedBundle(), member), random)}});
+        for (const ZipSource& bundle : {ZipSource(&archive), ZipSource(repacked)}) {
+            std::optional<Predictor> predictor;
+            try {
+                predictor.emplace(bundle);
+            } catch (const Error&) {
+                continue;
+            }
+            EXPECT_THAT(Keys(predictor->PredictSafe(kRide)), testing::Contains("status"));
+        }
     }
 }
 

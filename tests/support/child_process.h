@@ -23,9 +23,10 @@ public:
         if (_id > 0) return;
 
         prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int inherited = Failures();
         EXPECT_NO_THROW(body());
         std::fflush(nullptr);
-        _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        _exit(Failures() > inherited ? EXIT_FAILURE : EXIT_SUCCESS);
     }
     ~ChildProcess() { Stop(SIGTERM); }
     ChildProcess(const ChildProcess&) = delete;
@@ -45,6 +46,10 @@ public:
     }
 
 private:
+    static int Failures() {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
+
     pid_t _id = 0;
 };
 

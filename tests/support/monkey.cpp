@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/ui/screen_query.h"
+#include "support/autoplay/interruptions.h"
 #include "support/driver.h"
 #include "support/targets.h"
 
@@ -13,6 +14,8 @@ using namespace Engine;
 namespace {
 
 constexpr float kAimedShare = 0.85f;
+/// Chance alone would hardly ever get past a lesson.
+constexpr float kObedientShare = 0.1f;
 constexpr float kTapShare = 0.45f;
 constexpr float kDragShare = 0.35f;
 constexpr float kLongestHold = 3;
@@ -30,6 +33,7 @@ public:
 
     void MakeAMove(float secondsLeft) {
         const float choice = _random.Value();
+        if (_random.Value() < kObedientShare && FollowOneGesture(_game)) return;
         if (choice < kTapShare) {
             _game.Press(Pick(ButtonPoints()));
         } else if (choice < kTapShare + kDragShare) {

@@ -3,6 +3,7 @@
 #include "app/modules.h"
 #include "engine/input/input.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/screen_query.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level.h"
 #include "game/flow/level_prefs.h"
@@ -19,7 +20,7 @@ using Managers::LevelPrefs;
 
 namespace {
 
-constexpr int kMostAttempts = 3;
+constexpr int kMostAttempts = 6;
 constexpr float kPause = 0.25f;
 
 /// The first world that has a level left to win; the first world when none has.
@@ -39,17 +40,9 @@ void StepThroughMap(Driver& game) {
     }
 }
 
-void ReachBuildScreen(Driver& game) {
-    for (float waited = 0; waited < Driver::kPatience; waited += kPause) {
-        DismissInterruptions(game);
-        if (HasReached(Phase::Build)) return;
-        if (CurrentPhase() == Phase::Map) StepThroughMap(game);
-        for (const char* button : {"RestartButton", "NextButton"}) {
-            if (game.Sees(button)) game.Tap(button);
-        }
-        game.Wait(kPause);
-    }
-    throw DriverError(fmt::format("no way from the {} phase to a level", EnumName(CurrentPhase())));
+void TakeRetryOffers(Driver& game) {
+    game.Wait(1);
+    for (const char* offer : {"MoneyOffer", "ShieldOffer"}) WatchVideo(game, offer);
 }
 
 LevelWon WinLevel(Driver& game) {
@@ -61,8 +54,9 @@ LevelWon WinLevel(Driver& game) {
         ReachBuildScreen(game);
         level.name = GameManager::CurrentLevel->Owner().Name();
         const Plan plan = Plan::ForCurrentLevel();
+        if (level.attempts > 1) TakeRetryOffers(game);
         const int moneyBefore = MoneyUI::Money();
-        Mechanic(game).Build(plan.build);
+        level.improvised |= Mechanic(game).Improvise(plan.build);
         level.spent += moneyBefore - MoneyUI::Money();
         level.ride = Ride(game, {plan.releases});
     }
@@ -74,6 +68,21 @@ LevelWon WinLevel(Driver& game) {
 
 } // namespace
 
+void ReachBuildScreen(Driver& game) {
+    for (float waited = 0; waited < Driver::kPatience; waited += kPause) {
+        DismissInterruptions(game);
+        if (HasReached(Phase::Build)) return;
+        if (CurrentPhase() == Phase::Map) StepThroughMap(game);
+        for (const char* button : {"RestartButton", "NextButton"}) {
+            if (game.Sees(button)) game.Tap(button);
+        }
+        game.Wait(kPause);
+    }
+    std::string buttons;
+    for (const ScreenQuery::Element& button : ScreenQuery::Buttons()) buttons += " " + button.object->Name();
+    throw DriverError(fmt::format("no way from the {} phase to a level, among{}", EnumName(CurrentPhase()), buttons));
+}
+
 std::vector<LevelWon> Autoplay(Driver& game, int count) {
     if (Input::IsHeld()) game.Release();
     std::vector<LevelWon> won;
@@ -83,6 +92,17 @@ std::vector<LevelWon> Autoplay(Driver& game, int count) {
         throw DriverError(fmt::format("after {} levels: {}", won.size(), error.what()));
     }
     return won;
+}
+
+std::vector<std::string> LevelNames() {
+    App::RegisterModules();
+    auto worlds = Templates::Load("game/worlds")->GetAllInChildren<LevelsList>();
+    worlds.pop_back();
+    std::vector<std::string> names;
+    for (const auto& world : worlds) {
+        for (const LevelPair& entry : world->Levels) names.push_back(entry.Level->Owner().Name());
+    }
+    return names;
 }
 
 void OpenLevel(Driver& game, std::string_view name) {

@@ -9,8 +9,8 @@ namespace Testing {
 namespace {
 
 /// The button that makes each kind of window go away.
-constexpr std::array kWaysOut{"AdCloseButton", "AcceptButton", "NewPartButton",
-                              "GiftButton",    "LaterButton",  "CloseButton"};
+constexpr std::array kWaysOut{"AdCloseButton", "DoneButton", "AcceptButton", "AgreeButton",
+                              "NewPartButton", "GiftButton", "LaterButton",  "CloseButton"};
 
 } // namespace
 
@@ -28,18 +28,33 @@ void DismissInterruptions(Driver& game) {
     throw DriverError("a window will not close");
 }
 
-void FollowTheHand(Driver& game) {
-    constexpr int kMostGestures = 12;
-    constexpr int kFramesToNextStep = 3;
+bool WatchVideo(Driver& game, std::string_view button) {
+    constexpr float kLoading = 1, kPlaying = 5;
+    if (!game.Sees(button)) return false;
+    game.Wait(kLoading);
+    game.Tap(button);
+    game.Wait(kPlaying);
+    return true;
+}
+
+bool FollowOneGesture(Driver& game) {
+    if (!Game::TutorialHand::Instance) return false;
     const auto pointAt = [](const Engine::SceneObject& object) {
         return Targets::At(Engine::Camera::Main()->WorldToScreenPoint(object.Position()));
     };
+    const auto [from, to] = Game::TutorialHand::Instance->Shown();
+    if (!from || from->Name() == "StartButton" || (!to && !Targets::Locate(from->Name()))) return false;
+    to ? game.Drag(pointAt(*from), pointAt(*to)) : game.Tap(from->Name());
+    return true;
+}
+
+void FollowTheHand(Driver& game) {
+    constexpr int kMostGestures = 12;
+    constexpr int kFramesToNextStep = 3;
     for (int gestures = 0; gestures < kMostGestures; ++gestures) {
         DismissInterruptions(game);
         game.Step(kFramesToNextStep);
-        const auto [from, to] = Game::TutorialHand::Instance->Shown();
-        if (!from || from->Name() == "StartButton") return;
-        to ? game.Drag(pointAt(*from), pointAt(*to)) : game.Tap(from->Name());
+        if (!FollowOneGesture(game)) return;
     }
 }
 

@@ -20,6 +20,11 @@ using namespace Game;
 
 namespace {
 
+/// The money or the room has run out.
+struct Shortage : DriverError {
+    using DriverError::DriverError;
+};
+
 std::string CellTarget(Vec2i cell) {
     return fmt::format("cell:{},{}", cell.x, cell.y);
 }
@@ -67,6 +72,16 @@ void Mechanic::Build(const std::vector<std::string>& picture) {
     Assemble();
 }
 
+bool Mechanic::Improvise(const std::vector<std::string>& picture) {
+    try {
+        Build(picture);
+    } catch (const Shortage&) {
+        _improvising = true;
+        Assemble();
+    }
+    return std::exchange(_improvising, false);
+}
+
 void Mechanic::BuildStarter() {
     FollowTheHand(_game);
     _slots.clear();
@@ -93,21 +108,67 @@ void Mechanic::Assemble() {
         const PartRef spare = FindSpare(slot.name);
         if (spare && !Grid::Parts().Contains(slot.cell)) Place(spare, slot.cell);
     }
-    for (const Slot& slot : _slots) {
-        if (IsFilled(slot)) continue;
-        if (!IsBought(slot.name))
-            throw DriverError(fmt::format("no {} can go to {}", slot.name, CellTarget(slot.cell)));
-        if (const PartRef squatter = Grid::Parts().Find(slot.cell)) Shelve(squatter, {});
-        Place(Obtain(ChainOf(slot.name), LevelOf(slot.name), {}), slot.cell);
+    for (Slot& slot : _slots) {
+        try {
+            if (!IsFilled(slot)) Fill(slot);
+        } catch (const Shortage&) {
+            if (!_improvising) throw;
+            MakeDo(slot);
+        }
     }
     ClearTheWay();
 }
 
-// Takes the player's parts off the cells where they are not wanted, for as long as there is room for them.
+void Mechanic::Fill(const Slot& slot) {
+    if (!IsBought(slot.name)) throw Shortage(fmt::format("no {} can go to {}", slot.name, CellTarget(slot.cell)));
+    if (const PartRef squatter = Grid::Parts().Find(slot.cell)) Shelve(squatter, {});
+    Place(Obtain(ChainOf(slot.name), LevelOf(slot.name), {}), slot.cell);
+}
+
+void Mechanic::MakeDo(Slot& slot) {
+    Parts spares = Spares();
+    std::erase_if(spares, [&](const PartRef& part) { return ChainOf(NameOf(part)) != ChainOf(slot.name); });
+    if (spares.empty() || Grid::Parts().Contains(slot.cell)) return;
+    const PartRef best = std::ranges::max(spares, {}, [](const PartRef& part) { return part->Level; });
+    Place(best, slot.cell);
+    slot.name = NameOf(best);
+}
+
+// Takes the player's parts off the cells where they are not wanted: to their own cells, the merge zone, or else out of
+// harm's way.
 void Mechanic::ClearTheWay() {
     for (const PartRef& part : Spares()) {
-        if (part->type && part->PlacedOnGrid() && MergeGrid::FreeCount() > 0) Shelve(part, {});
+        if (!part || !part->PlacedOnGrid()) continue;
+        if (!part->type) {
+            if (const std::string home = NameOf(part) + "Cell"; _game.Sees(home)) Drag(part, home);
+            continue;
+        }
+        MergeSpares(1, {part});
+        if (MergeGrid::FreeCount() > 0) {
+            Shelve(part, {});
+        } else if (const auto cell = ParkingCell()) {
+            Place(part, *cell);
+        }
     }
+}
+
+std::optional<Vec2i> Mechanic::ParkingCell() const {
+    const Vec2i columns = GameManager::CurrentLevel->MinMaxXZone();
+    const Vec2i rows = GameManager::CurrentLevel->MinMaxYZone();
+    std::optional<Vec2i> best;
+    int furthest = 0;
+    for (int x = columns.x; x < columns.y; ++x) {
+        for (int y = rows.x; y < rows.y; ++y) {
+            const auto distanceTo = [&](const Slot& slot) {
+                return std::abs(slot.cell.x - x) + std::abs(slot.cell.y - y);
+            };
+            const int distance = distanceTo(std::ranges::min(_slots, {}, distanceTo));
+            if (distance <= furthest || Grid::Parts().Contains({x, y})) continue;
+            furthest = distance;
+            best = {x, y};
+        }
+    }
+    return best;
 }
 
 // One box may have to leave before another can take its place, or step aside when two have to trade places.
@@ -154,10 +215,13 @@ Mechanic::PartRef Mechanic::FindSpare(const std::string& name, const Parts& held
 Mechanic::PartRef Mechanic::Obtain(const std::string& chain, int level, Parts held) {
     const std::string name = fmt::format("{}_{}", chain, level);
     if (const PartRef spare = FindSpare(name, held)) return spare;
-    for (const PartRef& spare : Spares(held)) {
-        if (ChainOf(NameOf(spare)) != chain || spare->Level < level) continue;
-        held.push_back(spare);
-        MakeRoom(spare->PlacedOnGrid() ? 2 : 1, held);
+    Parts better = Spares(held);
+    std::erase_if(better, [&](const PartRef& part) { return ChainOf(NameOf(part)) != chain || part->Level < level; });
+    if (!better.empty()) {
+        const PartRef spare = std::ranges::min(better, {}, [](const PartRef& part) { return part->Level; });
+        // Making room must not merge what has just been split.
+        better.insert(better.end(), held.begin(), held.end());
+        MakeRoom(spare->PlacedOnGrid() ? 2 : 1, better);
         Drag(spare, "split");
         if (spare) throw DriverError(fmt::format("{} would not split", NameOf(spare)));
         return Obtain(chain, level, held);
@@ -178,12 +242,23 @@ Mechanic::PartRef Mechanic::Buy(const std::string& chain, const Parts& held) {
         if (ChainOf(NameOf(offer->part)) != chain) continue;
         const std::string payButton = offer->Owner().Name() + "/Pay";
         if (_game.Sees(payButton)) _game.Tap(payButton);
+        if (_improvising && !cell->Part()) WatchVideo(_game, offer->Owner().Name() + "/Video");
     }
-    if (!cell->Part()) throw DriverError(fmt::format("a {} cannot be bought with {} coins", chain, MoneyUI::Money()));
+    if (!cell->Part()) throw Shortage(fmt::format("a {} cannot be bought with {} coins", chain, MoneyUI::Money()));
     return cell->Part();
 }
 
 void Mechanic::MakeRoom(int cells, const Parts& held) {
+    MergeSpares(cells, held);
+    for (const PartRef& part : Spares(held)) {
+        if (!_improvising || MergeGrid::FreeCount() >= cells) break;
+        const auto cell = ParkingCell();
+        if (cell && part->type && !part->PlacedOnGrid()) Place(part, *cell);
+    }
+    if (MergeGrid::FreeCount() < cells) throw Shortage("the merge zone is full");
+}
+
+void Mechanic::MergeSpares(int cells, const Parts& held) {
     for (const PartRef& part : Spares(held)) {
         if (MergeGrid::FreeCount() >= cells) return;
         if (!part || !part->type || part->PlacedOnGrid() || part->Level + 1 >= std::ssize(part->type->PartLevels))
@@ -193,7 +268,6 @@ void Mechanic::MakeRoom(int cells, const Parts& held) {
         const PartRef twin = FindSpare(NameOf(part), others);
         if (twin && Part::CountOf(part->type) > part->type->MinPartCount) Merge(twin, part, held);
     }
-    if (MergeGrid::FreeCount() < cells) throw DriverError("the merge zone is full");
 }
 
 void Mechanic::Shelve(PartRef part, const Parts& held) {

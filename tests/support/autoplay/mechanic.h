@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -19,6 +20,9 @@ public:
 
     /// `picture` is as in `Plan::build`.
     void Build(const std::vector<std::string>& picture);
+    /// The same, but when the money or the room runs out it watches videos, parks spares on the grid and makes do with
+    /// other levels of a part. True when it had to.
+    bool Improvise(const std::vector<std::string>& picture);
     /// Builds with what the first level's money buys: two wheels under the cargo and a propeller behind it.
     void BuildStarter();
 
@@ -32,6 +36,8 @@ private:
     };
 
     void Assemble();
+    void Fill(const Slot& slot);
+    void MakeDo(Slot& slot);
     void ClearTheWay();
     void MoveCargo();
     bool IsFilled(const Slot& slot) const;
@@ -41,6 +47,9 @@ private:
     PartRef Obtain(const std::string& chain, int level, Parts held);
     PartRef Buy(const std::string& chain, const Parts& held);
     void MakeRoom(int cells, const Parts& held);
+    void MergeSpares(int cells, const Parts& held);
+    /// The free grid cell that is furthest from the vehicle.
+    std::optional<Engine::Vec2i> ParkingCell() const;
     void Shelve(PartRef part, const Parts& held);
     PartRef Merge(PartRef part, PartRef other, const Parts& held);
     void Place(PartRef part, Engine::Vec2i cell);
@@ -48,6 +57,7 @@ private:
 
     Driver& _game;
     std::vector<Slot> _slots;
+    bool _improvising = false;
 };
 
 /// "wheel_2" for a part of a chain, the entry's name for any other, and "." for none.

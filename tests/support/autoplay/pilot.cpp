@@ -40,13 +40,20 @@ public:
 
 } // namespace
 
+void PressStart(Driver& game) {
+    DismissInterruptions(game);
+    game.Tap("StartButton");
+    if (GameManager::GameStarted) return;
+    game.Wait(1);
+    if (WatchVideo(game, "RefuelButton")) game.Tap("StartButton");
+    if (!GameManager::GameStarted) throw DriverError("the ride would not start");
+}
+
 RideResult Ride(Driver& game, const Piloting& piloting) {
     RideResult result;
     const Referee referee(result);
-    DismissInterruptions(game);
     const int moneyBefore = MoneyUI::Money();
-    game.Tap("StartButton");
-    if (!GameManager::GameStarted) throw DriverError("the ride would not start");
+    PressStart(game);
 
     auto next = piloting.releases.begin();
     float holdFrom = 0;

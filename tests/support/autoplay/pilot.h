@@ -23,6 +23,9 @@ struct Piloting {
     std::function<void(float)> watch = {};
 };
 
+/// Presses start, after a video for fuel if there is none.
+void PressStart(Driver& game);
+
 /// Presses start and works the throttle until the ride is over.
 RideResult Ride(Driver& game, const Piloting& piloting);
 
