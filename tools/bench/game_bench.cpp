@@ -35,7 +35,7 @@ void WholeRun(benchmark::internal::Benchmark* run) {
     run->Iterations(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 }
 
-/// A level's reference vehicle, ridden to the finish.
+/// A level's reference vehicle, ridden to the finish. Of all levels, ice_07 and ice_12 cost the most to draw.
 void RideLevel(benchmark::State& state, const char* level, Frames frames) {
     Driver game;
     OpenLevel(game, level);
@@ -48,8 +48,7 @@ void RideLevel(benchmark::State& state, const char* level, Frames frames) {
     ReportFrames(state, game.Stats());
 }
 BENCHMARK_CAPTURE(RideLevel, meadow_12_drawn, "meadow_12", Frames::Drawn)->Apply(WholeRun);
-BENCHMARK_CAPTURE(RideLevel, canyon_11_drawn, "canyon_11", Frames::Drawn)->Apply(WholeRun);
-BENCHMARK_CAPTURE(RideLevel, ice_08_drawn, "ice_08", Frames::Drawn)->Apply(WholeRun);
+BENCHMARK_CAPTURE(RideLevel, ice_07_drawn, "ice_07", Frames::Drawn)->Apply(WholeRun);
 BENCHMARK_CAPTURE(RideLevel, ice_12_drawn, "ice_12", Frames::Drawn)->Apply(WholeRun);
 
 /// A level's reference vehicle with every empty cell filled: propellers behind, wheels below, and frames.

@@ -33,13 +33,22 @@ bool Penetrates(const btPersistentManifold& manifold) {
     return false;
 }
 
+/// Bullet's own sizes clear megabytes before the first frame. What outgrows a pool comes from the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    constexpr int kPairs = 512;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPairs;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPairs;
+    return info;
+}
+
 } // namespace
 
 bool World::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     return (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 && ShapeOf(a).GetBody() != ShapeOf(b).GetBody();
 }
 
-World::World() {
+World::World() : _configuration(SmallPools()) {
     layerMasks.fill(~0u);
     gContactAddedCallback = UseFaceNormal;
     // Contacts begin at the same distance whatever the size of the shapes.

@@ -27,6 +27,55 @@ void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, Vec2i size, i
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
+/// The two pixels along one side of an image that a pixel of its next mip level lies between.
+struct Between {
+    static constexpr int kWhole = 256;
+
+    Between(int index, int smallSide, int side) {
+        const float place =
+            (static_cast<float>(index) + 0.5f) * static_cast<float>(side) / static_cast<float>(smallSide) - 0.5f;
+        first = static_cast<int>(place);
+        second = std::min<std::ptrdiff_t>(first + 1, side - 1);
+        weight = static_cast<int>((place - static_cast<float>(first)) * kWhole);
+    }
+    int Mix(int a, int b) const { return a * (kWhole - weight) + b * weight; }
+
+    std::ptrdiff_t first, second;
+    int weight;
+};
+
+std::vector<std::uint8_t> Shrunk(const std::uint8_t* pixels, Vec2i size, Vec2i smallSize) {
+    constexpr int kDivisor = Between::kWhole * Between::kWhole;
+    std::vector<std::uint8_t> small(static_cast<std::size_t>(smallSize.x) * smallSize.y * 4);
+    std::uint8_t* to = small.data();
+    for (int y = 0; y < smallSize.y; ++y) {
+        const Between rows(y, smallSize.y, size.y);
+        const std::uint8_t *lower = pixels + rows.first * size.x * 4, *upper = pixels + rows.second * size.x * 4;
+        for (int x = 0; x < smallSize.x; ++x) {
+            const Between columns(x, smallSize.x, size.x);
+            for (int channel = 0; channel < 4; ++channel) {
+                const std::ptrdiff_t left = columns.first * 4 + channel, right = columns.second * 4 + channel;
+                const int sum =
+                    rows.Mix(columns.Mix(lower[left], lower[right]), columns.Mix(upper[left], upper[right]));
+                *to++ = static_cast<std::uint8_t>((sum + kDivisor / 2) / kDivisor);
+            }
+        }
+    }
+    return small;
+}
+
+/// Not glGenerateMipmap: for that a software rasteriser compiles shaders of its own, which holds up the first frame.
+void UploadMipLevels(const std::uint8_t* pixels, Vec2i size) {
+    std::vector<std::uint8_t> small;
+    for (int level = 1; size != Vec2i(1); ++level) {
+        const Vec2i smallSize = glm::max(size / 2, 1);
+        small = Shrunk(pixels, size, smallSize);
+        pixels = small.data();
+        size = smallSize;
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+}
+
 } // namespace
 
 void Image::Upload(const Texture& texture) {
@@ -37,12 +86,13 @@ void Image::Upload(const Texture& texture) {
     const Layout layout = LayoutOf(texture.GetFormat());
 
     Bind();
+    // Set first, so that the device sets aside room for the mip levels only where there will be some.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, layout.stored, _size.x, _size.y, 0, layout.channels, layout.type,
                  hasPixels ? texture.Pixels().data() : nullptr);
+    if (mipLevels) UploadMipLevels(texture.Pixels().data(), _size);
     texture.DropPixels();
-    if (mipLevels) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
