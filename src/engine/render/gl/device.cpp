@@ -20,7 +20,7 @@ namespace {
 
 /// A software rasteriser fills pixels on threads of its own, but only once it is handed the work. Doing that in
 /// portions lets it run while the rest of the frame's vertices are transformed.
-constexpr int kTrianglesPerFlush = 16'000;
+constexpr int kTrianglesPerFlush = 8'000;
 
 std::unique_ptr<Device>& TheDevice() {
     static std::unique_ptr<Device> device;
@@ -180,6 +180,7 @@ void Device::DrawOverImage(const Material& material) {
     if (!_state->Use(material, nullptr, false)) return;
     glBindVertexArray(_state->noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (_state->software) glFlush();
 }
 
 void Device::DrawFlat(const Painter& painter, std::optional<float> depth) {

@@ -37,11 +37,11 @@ bool DrawList::IsBefore(const Item& a, const Item& b) {
     if (a.stage != b.stage) return a.stage < b.stage;
     if (a.stage == Stage::Commands) return false;
     if (a.stage == Stage::Transparent) return a.rank.IsBefore(b.rank);
-    // Equal things go side by side, so that they merge. The ground has the dearest pixels and is seldom repeated, so
-    // it goes last and nearest first, when most of what hides it is there.
+    // Equal things go side by side, so that they merge. The ground has few vertices and many pixels, so it goes
+    // first, nearest first: a software rasteriser fills it while the vertices of everything else are transformed.
     const auto key = [](const Item& item) {
         const DrawState& state = item.state;
-        return std::tuple(state.receivesShadows, state.receivesShadows ? item.rank.distance : 0,
+        return std::tuple(!state.receivesShadows, state.receivesShadows ? item.rank.distance : 0,
                           state.material->GetHandle().serial, state.mesh->GetHandle().serial, state.subMesh,
                           state.mirrored, state.block != nullptr, item.rank.distance);
     };
