@@ -141,7 +141,6 @@ TEST(Soak, MangledListsStillGiveALevelToBuildOn) {
     Driver game;
     OpenLevel(game, "meadow_06");
     const Plan plan = Plan::ForCurrentLevel();
-    Log::SetThreshold(Log::Severity::Error);
     for (const int seed : SoakSeeds(20)) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         RandomStream random(seed);
