@@ -47,7 +47,9 @@ public:
 
 private:
     static int Failures() {
-        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        const testing::UnitTest& tests = *testing::UnitTest::GetInstance();
+        const testing::TestInfo* test = tests.current_test_info(); // None in the benchmarks.
+        return (test ? *test->result() : tests.ad_hoc_test_result()).total_part_count();
     }
 
     pid_t _id = 0;
