@@ -52,6 +52,7 @@ Driver::Driver(DriverOptions options)
     : _options(WithFolder(std::move(options), _tempFolder)), _application(_options.dataFolder) {
     Clock::Simulate(ParseClock(_options.clock));
     Screen::Resize(_options.size);
+    Platform::Device::SetDebugBuild(_options.debug);
 }
 
 void Driver::SetServices(std::string_view json) {

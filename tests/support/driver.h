@@ -24,6 +24,7 @@ struct DriverOptions {
     Engine::Vec2i size = Engine::Screen::kDefaultSize;
     bool draw = false;      ///< Draws every frame, and not only for `Shot`.
     std::string scene = {}; ///< Starts in this scene and not in the first one.
+    bool debug = false;     ///< Behaves as a debug build, with the testers' tools, whatever the build.
 };
 
 /// Plays the real game with the real content, 60 frames to a simulated second, touching it only through the pointer.

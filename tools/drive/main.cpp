@@ -4,7 +4,6 @@
 
 #include "app/command_line.h"
 #include "commands.h"
-#include "platform/device.h"
 #include "support/driver.h"
 
 namespace {
@@ -41,7 +40,7 @@ int Run(App::CommandLine line) {
         } else if (line.Is("--scene")) {
             options.scene = line.Value();
         } else if (line.Is("--debug")) {
-            Platform::Device::SetDebugBuild(true);
+            options.debug = true;
         } else if (line.Is("--draw")) {
             options.draw = true;
         } else {
