@@ -25,22 +25,23 @@ void OpenPage(Testing::Driver& run, std::string_view tab) {
 }
 
 TEST(DebugTools, AreAbsentFromAReleaseBuild) {
-    Device::SetDebugBuild(false);
     SdkRun run;
+    Device::SetDebugBuild(false);
     run.Step();
     EXPECT_FALSE(Scenes::Find("DebugWidget", Inactive::Include));
     EXPECT_FALSE(run.Resolve<CorvunaDebug>());
 }
 
 TEST(DebugTools, TheWidgetStaysWhereItWasDraggedAndADragOpensNothing) {
-    Device::SetDebugBuild(true);
     const Testing::TempFolder save;
     Testing::InAnotherProcess([&] {
         SdkRun run(save.Path());
+        Device::SetDebugBuild(true);
         run.Drag("DebugWidget", "at:400,100");
         EXPECT_FALSE(run.Sees("ClosePanel"));
     });
     SdkRun run(save.Path());
+    Device::SetDebugBuild(true);
     run.Step();
     run.Tap("at:400,100");
     run.Tap("ClosePanel");
