@@ -93,6 +93,7 @@ TEST(NimboClient, TestGroupsTravelWithTheEventsOfTheirInstanceUntilRemoved) {
     const SdkRun sdk;
     NimboAnalytics& client = NimboAnalytics::Instance();
     EXPECT_EQ(&client, &NimboAnalytics::GetInstance("$default_instance"));
+    client.EnableLog(true);
 
     client.SetAbProperties("FBS", {{"assist", "b"}});
     client.SendEvent("with", {{"a", 1}}, /*outOfSession=*/true);
@@ -105,6 +106,7 @@ TEST(NimboClient, TestGroupsTravelWithTheEventsOfTheirInstanceUntilRemoved) {
         R"({"call":"logEvent","event":"with","properties":{"a":1},"out_of_session":true,"ab_FBS":{"assist":"b"}})");
     EXPECT_FALSE(ReadJournal("nimbo", "elsewhere").at(0).contains("ab_FBS"));
     EXPECT_EQ(ReadJournal("nimbo", "without").at(0).dump(), R"({"call":"logEvent","event":"without","properties":{}})");
+    EXPECT_THAT(sdk.Log, IsEmpty()) << "a release build, whatever the library's own log";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "platform/device.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/analytics/common_events.h"
 #include "sdk/analytics/providers/facebook_analytics_service.h"
@@ -108,8 +109,9 @@ TEST(SdkStartup, TheChainRefusesNullSecondAndLateModules) {
 }
 
 TEST(SdkStartup, ProvidersStartByPriorityWithTheirSetUpCallsAndLeakNoKey) {
+    // A debug build, where the Nimbo client and the testers' tools write lines of their own.
+    Platform::Device::SetDebugBuild(true);
     SdkRun sdk;
-    LoggingSettings::SetOverridenLogLevel(LogLevel::Info);
     sdk.StartQuietly();
 
     Lines started;
@@ -137,6 +139,7 @@ TEST(SdkStartup, ProvidersStartByPriorityWithTheirSetUpCallsAndLeakNoKey) {
     }
     EXPECT_EQ(ReadJournal("facebook").at(2)["properties"]["enabled"], false);
     EXPECT_THAT(sdk.Complaints, IsEmpty());
+    EXPECT_THAT(sdk.Log, Contains(testing::StartsWith("NIMBOANALYTICS apiKey: set  trackingID: local-")));
 
     ASSERT_THAT(SdkRun::Settings().NimboAnalyticsSettings().PlatformApiKey(), HasSubstr("PLACEHOLDER"));
     EXPECT_THAT(written, testing::Each(testing::Not(HasSubstr("PLACEHOLDER"))));

@@ -19,6 +19,14 @@ TEST(JsonWriter, WritesEveryKindOfValue) {
         {0.1f, "0.1"},
         {double{0.1f}, "0.10000000149011612"},
         {1e-7, "1E-07"},
+        {0.0001, "0.0001"},
+        {-0.00001f, "-1E-05"},
+        {1234567.0f, "1234567"},
+        {1e7f, "1E+07"},
+        {16777216.0f, "1.6777216E+07"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E+15"},
+        {-1.5e300, "-1.5E+300"},
         {std::nanf(""), "null"},
         {-std::numeric_limits<double>::infinity(), "null"},
         {"\"\\/\b\f\n\r\t\x01", R"("\"\\/\b\f\n\r\t\u0001")"},
@@ -28,6 +36,7 @@ TEST(JsonWriter, WritesEveryKindOfValue) {
         {Properties{{"z", std::vector{1.5f, 2.0f}}, {"a", Properties{}}}, R"({"z":[1.5,2],"a":{}})"},
     };
     for (const auto& [value, json] : cases) EXPECT_EQ(JsonUtility::Serialize(value), json);
+    EXPECT_EQ(Value(-std::numeric_limits<float>::infinity()).ToString(), "-Infinity"); // as providers take text
 }
 
 TEST(JsonReader, KeepsOrderAndTellsIntegersFromDoubles) {

@@ -3,17 +3,35 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "sdk/core/values/json_utility.h"
 
 namespace CorvunaSDK {
 namespace {
 
-std::string NumberText(std::floating_point auto number) {
-    std::string text = fmt::format("{}", number);
-    std::ranges::replace(text, 'e', 'E');
-    return text;
+/// The shortest digits that read back as `number`.
+std::string ShortestText(std::floating_point auto number, std::chars_format format) {
+    std::array<char, 64> text{};
+    return {text.data(), std::to_chars(text.data(), text.data() + text.size(), number, format).ptr};
+}
+
+/// In the general form of the invariant culture: fixed while the decimal exponent lies between -5 and `kDigits` (7 for
+/// a float, 15 for a double), else as "1.5E+07" or "1E-05".
+template <std::floating_point T>
+std::string NumberText(T number) {
+    constexpr int kDigits = std::is_same_v<T, float> ? 7 : 15;
+    if (!std::isfinite(number)) return std::isnan(number) ? "NaN" : number < 0 ? "-Infinity" : "Infinity";
+
+    const std::string scientific = ShortestText(number, std::chars_format::scientific);
+    const size_t marker = scientific.find('e');
+    const int exponent = std::stoi(scientific.substr(marker + 1));
+    if (exponent > -5 && exponent < kDigits) return ShortestText(number, std::chars_format::fixed);
+    return fmt::format("{}E{}{:02}", scientific.substr(0, marker), exponent < 0 ? '-' : '+', std::abs(exponent));
 }
 
 } // namespace
