@@ -109,9 +109,9 @@ TEST(SdkStartup, TheChainRefusesNullSecondAndLateModules) {
 }
 
 TEST(SdkStartup, ProvidersStartByPriorityWithTheirSetUpCallsAndLeakNoKey) {
+    SdkRun sdk;
     // A debug build, where the Nimbo client and the testers' tools write lines of their own.
     Platform::Device::SetDebugBuild(true);
-    SdkRun sdk;
     sdk.StartQuietly();
 
     Lines started;
