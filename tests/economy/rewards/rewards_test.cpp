@@ -3,6 +3,7 @@
 
 #include "economy/rewards/reward_controller.h"
 #include "economy/rewards/ticket_in_app.h"
+#include "economy/rewards/vorn_cvuna_helper.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -133,12 +134,15 @@ TEST(Rewards, AVideoThatOutlastsTheWinScreenStillPays) {
     Launch(game, 0);
     WinFirstLevel(game);
     const int total = WalletWhenPaid(3);
+    const Ref<SDK::VornCvunaHelper> helper = SDK::VornCvunaHelper::Instance;
 
     game.Tap("TripleButton");
     Scenes::Reload();
     game.Wait(2 * kWholeVideo);
     EXPECT_EQ(game.State().money, total);
     EXPECT_EQ(game.State().errors, 0);
+    EXPECT_EQ(Scenes::FindAll<SDK::VornCvunaHelper>().size(), 1u) << "the reloaded scene's copy removes itself";
+    EXPECT_TRUE(helper && SDK::VornCvunaHelper::Instance == helper);
 }
 
 TEST(Rewards, TicketsPayBeforeVideosAlsoWithoutAppMetrica) {
