@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "economy/energy/energy_controller.h"
 #include "economy/rewards/reward_controller.h"
 #include "economy/rewards/ticket_in_app.h"
+#include "economy/rewards/vorn_cvuna_helper.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -13,6 +15,7 @@
 #include "screens/result/end_level_ui.h"
 #include "screens/wallets/money_ui.h"
 #include "sdk/core/settings/settings.h"
+#include "support/autoplay/autoplay.h"
 #include "support/autoplay/mechanic.h"
 #include "support/autoplay/pilot.h"
 #include "support/journal.h"
@@ -133,11 +136,28 @@ TEST(Rewards, AVideoThatOutlastsTheWinScreenStillPays) {
     Launch(game, 0);
     WinFirstLevel(game);
     const int total = WalletWhenPaid(3);
+    const Ref<SDK::VornCvunaHelper> helper = SDK::VornCvunaHelper::Instance;
 
     game.Tap("TripleButton");
     Scenes::Reload();
     game.Wait(2 * kWholeVideo);
     EXPECT_EQ(game.State().money, total);
+    EXPECT_EQ(game.State().errors, 0);
+    EXPECT_EQ(Scenes::FindAll<SDK::VornCvunaHelper>().size(), 1u) << "the reloaded scene's copy removes itself";
+    EXPECT_TRUE(helper && SDK::VornCvunaHelper::Instance == helper);
+}
+
+TEST(Rewards, AVideoThatOutlastsTheBuildScreenStillRefuels) {
+    Driver game;
+    Prefs::SetInt("CorvunaGDPR", 1);
+    Prefs::SetInt("LastEnergy", 0);
+    OpenLevel(game, "meadow_02");
+    Mechanic(game).BuildStarter();
+    game.Tap("StartButton");
+    game.Tap("RefuelButton");
+    Scenes::Reload();
+    game.Wait(2 * kWholeVideo);
+    EXPECT_EQ(EnergyController::Energy(), 10);
     EXPECT_EQ(game.State().errors, 0);
 }
 

@@ -40,7 +40,8 @@ TEST(Watchdog, TheGameStartsOneHoweverOftenItsSceneIsLoaded) {
     auto calls = ReadJournal("watchdog");
     std::erase_if(calls, [](const auto& call) { return call["call"] != "start"; });
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0]["properties"].dump(), R"({"interval":1500,"timeout":2000,"health_timeout":800})");
+    EXPECT_EQ(calls[0]["properties"].dump(),
+              R"({"interval":1500,"timeout":2000,"health_timeout":800,"log_level":1,"auto_killing":true})");
 }
 
 } // namespace

@@ -21,7 +21,11 @@ std::atomic<std::int64_t> runningFrame = kBetweenFrames;
 
 struct Rules {
     milliseconds Interval, Timeout, HealthTimeout;
-    bool IsVerbose;
+    int LogLevel;
+    /// Noted, but never acted on: the local watchdog only reports.
+    bool UseAutoKilling;
+
+    bool IsVerbose() const { return LogLevel == 0; }
 };
 
 /// The watching thread. It reports a stalled frame once, and never ends the game.
@@ -36,7 +40,9 @@ public:
         if (_thread.joinable()) return;
         _journal.Call("start", {{"interval", rules.Interval.count()},
                                 {"timeout", rules.Timeout.count()},
-                                {"health_timeout", rules.HealthTimeout.count()}});
+                                {"health_timeout", rules.HealthTimeout.count()},
+                                {"log_level", std::int64_t{rules.LogLevel}},
+                                {"auto_killing", rules.UseAutoKilling}});
         _thread = std::jthread([this, rules](const std::stop_token& stop) { Watch(stop, rules); });
     }
 
@@ -54,7 +60,7 @@ private:
     void Watch(const std::stop_token& stop, const Rules& rules) {
         for (std::int64_t reported = kBetweenFrames; Sleep(stop, rules.Interval);) {
             const std::int64_t frame = runningFrame;
-            if (rules.IsVerbose) Engine::Log::Debug("Watchdog: looking at frame {}.", frame);
+            if (rules.IsVerbose()) Engine::Log::Debug("Watchdog: looking at frame {}.", frame);
             if (frame == kBetweenFrames || frame == reported) continue;
 
             // The second wait lets a process that was suspended as a whole finish its frame.
@@ -99,10 +105,10 @@ void MarkFramesForWatchdog() {
 }
 
 std::unique_ptr<IAnrWatchdog> CreateAnrWatchdog(int checkInterval, int checkTimeout, int healthCheckTimeout,
-                                                int logLevel, bool /*useAutoKilling*/) {
+                                                int logLevel, bool useAutoKilling) {
     return std::make_unique<LocalAnrWatchdog>(Rules{milliseconds(std::max(checkInterval, 1)),
                                                     milliseconds(checkTimeout), milliseconds(healthCheckTimeout),
-                                                    logLevel == 0});
+                                                    logLevel, useAutoKilling});
 }
 
 } // namespace Platform::Services
