@@ -1,6 +1,6 @@
 #include "telemetry/ride/race_anal.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <new>
@@ -124,14 +124,32 @@ TEST_F(RideReport, AWonRideTellsItsLevelAndEverySecondOfIt) {
     EXPECT_GT(onIce, 0);
 }
 
-TEST_F(RideReport, OnAHillTheRoadTiltsAndTheVehicleLiesFlatOnIt) {
+/// The value at `place` of every ride frame so far.
+std::vector<double> AllAt(int place) {
+    std::vector<double> values;
+    for (const Json& frame : Sent("ride_stats")) values.push_back(frame["v"][place]);
+    return values;
+}
+
+TEST_F(RideReport, DownhillTheVehicleTiltsAgainstTheUprightNodesOfTheTrack) {
     Open(R"("Track": {"components": {"Spline": {"nodes": [[-8, -3], [16, -3], [116, -23], [146, -23]]}}},
             "Finish": {"position": [146, -23, 0]})");
     Ride(game, {});
-    const Json v =
-        std::ranges::max(Sent("ride_stats"), {}, [](const Json& frame) { return frame["v"][kRoadTilt]; })["v"];
-    EXPECT_NEAR(v[kRoadTilt], 13, 2);
-    EXPECT_NEAR(v[kTilt], 0, 2);
+    EXPECT_THAT(AllAt(kRoadTilt), testing::Each(0));
+    EXPECT_NEAR(std::ranges::min(AllAt(kTilt)), -13, 2) << "nose down";
+}
+
+TEST_F(RideReport, TheRoadTiltsAsFarAsTheNodesOfTheTrackLean) {
+    // Both nodes of the slope lean 10 degrees forward.
+    Open(R"("Track": {"components": {"Spline": {"nodes": [
+              [-8, -3],
+              {"position": [16, -3, 0], "direction": [24, -3, 0], "up": [0.173648, 0.984808, 0]},
+              {"position": [116, -23, 0], "direction": [126, -23, 0], "up": [0.173648, 0.984808, 0]},
+              [146, -23]]}}},
+            "Finish": {"position": [146, -23, 0]})");
+    Ride(game, {});
+    EXPECT_NEAR(std::ranges::max(AllAt(kRoadTilt)), 10, 0.01);
+    EXPECT_NEAR(std::ranges::min(AllAt(kTilt)), -3, 2);
 }
 
 TEST_F(RideReport, StandingStillEndsAsTimeout) {
