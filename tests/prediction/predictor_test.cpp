@@ -144,7 +144,12 @@ TEST_F(ModelBundle, AMissingBundleCostsOneErrorAndGivesAnErrorResult) {
     const Analytics::Prediction::PredictorAndroid loader("absent.zip");
     Stage::RunFrames(2);
     EXPECT_EQ(Engine::Log::ErrorCount(), 1);
-    EXPECT_EQ(Section(loader.DoPredict(kRide), "status").At("success"), 0);
+    const Properties status = Section(loader.DoPredict(kRide), "status");
+    EXPECT_EQ(status.At("success"), 0);
+    EXPECT_THAT(
+        status.At("error").ToString(),
+        testing::MatchesRegex("ln=0, The model bundle is not loaded at Analytics::Prediction::Predictor::DoPredict "
+                              "in predictor_loaders.cpp:[0-9]+ \\(the first line\\)"));
 }
 
 TEST_F(ModelBundle, AFailedStepIsNamedInTheResult) {
