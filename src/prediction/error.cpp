@@ -7,7 +7,8 @@ namespace KestrunML {
 // The folders are left out: they are those of the machine that built the game, and the text goes into analytics.
 Error::Error(const std::string& message, std::string_view function, std::string_view file, int line)
     : std::runtime_error(message),
-      _stackTrace(fmt::format("at KestrunML::{} in {}:{}", function, file.substr(file.rfind('/') + 1), line)) {}
+      _stackTrace(fmt::format("at {}{} in {}:{}", function.find("::") == std::string_view::npos ? "KestrunML::" : "",
+                              function, file.substr(file.rfind('/') + 1), line)) {}
 
 std::string ExceptionHelper::GetExceptionShortInfoSafe(const std::exception& exception, std::string_view nameSpace) {
     try {

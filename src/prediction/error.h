@@ -6,7 +6,8 @@
 
 namespace KestrunML {
 
-/// A failure of the player model. The place where it was raised serves as its stack trace.
+/// A failure of the player model. The place where it was raised serves as its stack trace; a `function` without a
+/// namespace is taken to be in this one.
 class Error : public std::runtime_error {
 public:
     explicit Error(const std::string& message, std::string_view function = __builtin_FUNCTION(),

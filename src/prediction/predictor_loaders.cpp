@@ -11,7 +11,9 @@ using namespace Engine;
 
 CorvunaSDK::Properties Predictor::DoPredict(std::span<const KestrunML::RecordedEvent> events) const {
     if (PredictorInstance) return PredictorInstance->PredictSafe(events);
-    return {{"status", KestrunML::Predictor::FailedStatus(0, KestrunML::Error("The model bundle is not loaded"))}};
+    return {{"status",
+             KestrunML::Predictor::FailedStatus(0, KestrunML::Error("The model bundle is not loaded",
+                                                                    "Analytics::Prediction::Predictor::DoPredict"))}};
 }
 
 PredictorAndroid::PredictorAndroid(std::string path) : Predictor(std::move(path)) {

@@ -5,6 +5,7 @@
 #include "game/flow/game_manager.h"
 #include "platform/prefs.h"
 #include "prediction/model/zip_helper.h"
+#include "prediction/repacked_bundle.h"
 #include "prediction/trained_clusters.h"
 #include "support/autoplay/autoplay.h"
 #include "support/autoplay/mechanic.h"
@@ -83,25 +84,42 @@ TEST(Prediction, ARecordingOutlivesItsScene) {
     EXPECT_EQ(game.State().errors, 0);
 }
 
-TEST(Prediction, ABundleThatDoesNotLoadIsReportedAndTheRideEndsNormally) {
-    const std::pair<std::string, const char*> cases[] = {
-        {Engine::ContentFiles::Read("ml_bundle.zip").substr(0, 1000), "ml_bundle.zip: Cannot read the zip file"},
-        {std::string(KestrunML::ZipHelper::kMaxBytes + 1, 0), "Failed to load bundle: "},
+TEST(Prediction, AFaultyBundleIsReportedAndTheRideEndsNormally) {
+    struct Case {
+        std::string bundle;
+        const char* logged; ///< The start of the one error line, or null for none.
+        const char* error;  ///< The start of the error in the result.
     };
-    for (const auto& broken : cases) {
+    const std::string shipped = Engine::ContentFiles::Read("ml_bundle.zip");
+    const Case cases[] = {
+        {shipped.substr(0, 1000), "ml_bundle.zip: Cannot read the zip file", "ln=0, The model bundle is not loaded"},
+        {std::string(KestrunML::ZipHelper::kMaxBytes + 1, 0), "Failed to load bundle: ", "ln=0, "},
+        {Repacked({{"kv.csv", "k,t,v\nnonsmart_level_threshold,int,1"}}),
+         "ml_bundle.zip: nonsmart_level_threshold parameter must be float", "ln=0, "},
+        {Repacked({{"car_ii_features.txt", "car_h\ncar_w"}}), nullptr, "ln=60, "},
+        {Repacked({{"speed.onnx", kIdentityModel}}), nullptr, "ln=80, The model's output is not int64"},
+    };
+    for (const Case& broken : cases) {
+        SCOPED_TRACE(broken.error);
         InAnotherProcess([&] {
             std::vector<std::string> errors;
             Engine::Log::Written().SubscribeUnowned([&errors](Engine::Log::Severity severity, std::string_view line) {
                 if (severity == Engine::Log::Severity::Error) errors.emplace_back(line);
             });
-            Engine::ContentFiles::Override("ml_bundle.zip", broken.first);
+            Engine::ContentFiles::Override("ml_bundle.zip", broken.bundle);
             Driver game;
             OpenLevel(game, "meadow_03");
             Mechanic(game).Build(Plan::ForCurrentLevel().build);
             EXPECT_EQ(Ride(game, {}).end, "finish");
 
-            EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith(broken.second)));
-            EXPECT_EQ(OnlyPrediction()["status"]["success"], 0);
+            if (broken.logged) {
+                EXPECT_THAT(errors, testing::ElementsAre(testing::StartsWith(broken.logged)));
+            } else {
+                EXPECT_THAT(errors, testing::IsEmpty());
+            }
+            const Report status = OnlyPrediction()["status"];
+            EXPECT_EQ(status["success"], 0);
+            EXPECT_THAT(status["error"].get<std::string>(), testing::StartsWith(broken.error));
             EXPECT_EQ(Prefs::GetInt("CheckStupid"), 1);
             EXPECT_FALSE(Prefs::HasKey("PredictVal"));
         });

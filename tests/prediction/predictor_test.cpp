@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
-#include <zip.h>
 
 #include "engine/assets/content_files.h"
 #include "engine/core/random.h"
 #include "prediction/error.h"
 #include "prediction/predictor_loaders.h"
 #include "recordings.h"
+#include "repacked_bundle.h"
 #include "support/soak.h"
 #include "support/stage.h"
 #include "support/temp_folder.h"
@@ -21,20 +21,11 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
-/// Members that differ from the shipped bundle's; one without content is left out.
-using Changes = std::map<std::string, std::optional<std::string>>;
+using Changes = BundleChanges;
 
 const std::string kClusterHeader = "cl_7_car_ii,cl_7_speed,level_from_average,RC_cumshare\n";
-/// A model that gives its floats back.
-const std::string kIdentityModel{8,   8,   58,  43,  10,  16, 10,  1,  120, 18, 1, 121, 34, 8,  73, 100, 101, 110,
-                                 116, 105, 116, 121, 18,  1,  103, 90, 9,   10, 1, 120, 18, 4,  10, 2,   8,   1,
-                                 98,  9,   10,  1,   121, 18, 4,   10, 2,   8,  1, 66,  4,  10, 0,  16,  13};
 const std::vector<RecordedEvent> kRide{RideBegin({{1024, -11}, {2013, 2013}}), RideFrame(9, 5, 9),
                                        RideFrame(14, 12, 15)};
-
-std::filesystem::path ShippedBundle() {
-    return Engine::Paths::Content() + "/ml_bundle.zip";
-}
 
 const Properties& Section(const Properties& result, std::string_view name) {
     return result.At(name).Get<Properties>();
@@ -50,14 +41,7 @@ class ModelBundle : public testing::Test {
 protected:
     std::filesystem::path With(const Changes& changes) const {
         const std::filesystem::path file = _folder.Path() / "bundle.zip";
-        std::filesystem::copy_file(ShippedBundle(), file, std::filesystem::copy_options::overwrite_existing);
-        zip_t* archive = zip_open(file.c_str(), 0, nullptr);
-        for (const auto& [name, content] : changes) {
-            zip_delete(archive, zip_name_locate(archive, name.c_str(), 0));
-            if (content)
-                zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content->data(), content->size(), 0), 0);
-        }
-        EXPECT_EQ(zip_close(archive), 0);
+        WriteRepacked(file, changes);
         return file;
     }
 
@@ -160,7 +144,12 @@ TEST_F(ModelBundle, AMissingBundleCostsOneErrorAndGivesAnErrorResult) {
     const Analytics::Prediction::PredictorAndroid loader("absent.zip");
     Stage::RunFrames(2);
     EXPECT_EQ(Engine::Log::ErrorCount(), 1);
-    EXPECT_EQ(Section(loader.DoPredict(kRide), "status").At("success"), 0);
+    const Properties status = Section(loader.DoPredict(kRide), "status");
+    EXPECT_EQ(status.At("success"), 0);
+    EXPECT_THAT(
+        status.At("error").ToString(),
+        testing::MatchesRegex("ln=0, The model bundle is not loaded at Analytics::Prediction::Predictor::DoPredict "
+                              "in predictor_loaders.cpp:[0-9]+ \\(the first line\\)"));
 }
 
 TEST_F(ModelBundle, AFailedStepIsNamedInTheResult) {

@@ -1,6 +1,6 @@
 #include "telemetry/ride/race_anal.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <new>
@@ -124,14 +124,32 @@ TEST_F(RideReport, AWonRideTellsItsLevelAndEverySecondOfIt) {
     EXPECT_GT(onIce, 0);
 }
 
-TEST_F(RideReport, OnAHillTheRoadTiltsAndTheVehicleLiesFlatOnIt) {
+/// The value at `place` of every ride frame so far.
+std::vector<double> AllAt(int place) {
+    std::vector<double> values;
+    for (const Json& frame : Sent("ride_stats")) values.push_back(frame["v"][place]);
+    return values;
+}
+
+TEST_F(RideReport, DownhillTheVehicleTiltsAgainstTheUprightNodesOfTheTrack) {
     Open(R"("Track": {"components": {"Spline": {"nodes": [[-8, -3], [16, -3], [116, -23], [146, -23]]}}},
             "Finish": {"position": [146, -23, 0]})");
     Ride(game, {});
-    const Json v =
-        std::ranges::max(Sent("ride_stats"), {}, [](const Json& frame) { return frame["v"][kRoadTilt]; })["v"];
-    EXPECT_NEAR(v[kRoadTilt], 13, 2);
-    EXPECT_NEAR(v[kTilt], 0, 2);
+    EXPECT_THAT(AllAt(kRoadTilt), testing::Each(0));
+    EXPECT_NEAR(std::ranges::min(AllAt(kTilt)), -13, 2) << "nose down";
+}
+
+TEST_F(RideReport, TheRoadTiltsAsFarAsTheNodesOfTheTrackLean) {
+    // Both nodes of the slope lean 10 degrees forward.
+    Open(R"("Track": {"components": {"Spline": {"nodes": [
+              [-8, -3],
+              {"position": [16, -3, 0], "direction": [24, -3, 0], "up": [0.173648, 0.984808, 0]},
+              {"position": [116, -23, 0], "direction": [126, -23, 0], "up": [0.173648, 0.984808, 0]},
+              [146, -23]]}}},
+            "Finish": {"position": [146, -23, 0]})");
+    Ride(game, {});
+    EXPECT_NEAR(std::ranges::max(AllAt(kRoadTilt)), 10, 0.01);
+    EXPECT_NEAR(std::ranges::min(AllAt(kTilt)), -3, 2);
 }
 
 TEST_F(RideReport, StandingStillEndsAsTimeout) {
@@ -276,6 +294,21 @@ TEST(RideFrames, ListTheirValuesInOrderWithHalvesRoundedToEven) {
     frame.AddSample(13, 1);
     EXPECT_EQ(ValuesOf(frame),
               "[0.12,0.38,13,11.33,10,13,1.25,100,50,50,100,40.82,1,3,1,6,2.16,0,-12.35,4,0.25,0.75,2,0.06,7,1.5,3]");
+}
+
+TEST(RideFrames, AgreeWithNumPy) {
+    const float speeds[] = {3.1f, 3.4f, 3.35f, 3.9f, 4.6f, 4.4f, 5.05f, 5.7f, 5.5f, 6.2f, 6.9f, 7.2f};
+    const float heights[] = {0.52f, 0.55f, 0.61f, 0.58f, 0.49f, 0.47f, 0.5f, 0.62f, 0.71f, 0.66f, 0.6f, 0.57f};
+    RideFrame frame;
+    for (size_t i = 0; i < std::size(speeds); ++i) frame.AddSample(speeds[i], heights[i]);
+
+    // Last, mean, minimum, maximum and population deviation of float32 arrays, by NumPy, with np.round(x, 2); the
+    // accelerations are np.diff(speeds) / 0.02 after a 0 that the minimum and the maximum leave out.
+    const double expected[] = {7.2, 4.94, 3.1, 7.2, 1.33, 15, 17.08, -10, 35, 17.55, 0.57, 0.57, 0.47, 0.71, 0.07};
+    const CorvunaSDK::Value::List values = frame.Values();
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(values.at(2 + i).AsNumber(), expected[i]) << "at " << 2 + i;
+    }
 }
 
 } // namespace

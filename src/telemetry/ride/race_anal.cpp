@@ -41,33 +41,65 @@ void RaceAnal::Describe(Table<RaceAnal> table) {
 void RaceAnal::OnCreate() {
     Scenes::KeepAcrossLoads(Owner());
     GameManager::OnGameStartNotClear.Subscribe(this, &RaceAnal::OnStartRace);
-    GameManager::CloseLevelEvent.Subscribe(this, [this] { RaceStats.Clear(); });
-    ListenForEnds();
-    ListenForFacts();
-}
-
-void RaceAnal::ListenForEnds() {
-    const auto endOn = [this](Event<>& event, EndStatus status) {
-        event.Subscribe(this, [this, status] { RaceEnd(status == EndStatus::Win, status); });
-    };
-    endOn(LoseCounter::LoseCounterEnd, EndStatus::Timeout);
-    endOn(GameManager::UIRestartEvent, EndStatus::Restarted);
-    endOn(GameManager::OnLevelWinNotClear, EndStatus::Win);
-    endOn(GameManager::PlayerCrashedRestart, EndStatus::Crashed);
-    endOn(SplineProgress::OnPlayerOverLevelNC, EndStatus::Fall);
-    endOn(Obstacles::DieTrigger::DieTriggerEvent, EndStatus::Trigger);
-}
-
-void RaceAnal::ListenForFacts() {
-    LevelThings::Coin::CollectEvent.Subscribe(this, [this] { ++_currentFrame.CollectMoneys; });
-    ForceField::ExternalForceEvent.Subscribe(this, [this](float force) { _externalForces += force; });
-    LevelThings::Gravitation::GravitationChangedEvent.Subscribe(this, &RaceAnal::OnGravitationChanged);
+    GameManager::OnLevelWinNotClear.Subscribe(this, &RaceAnal::OnLevelWin);
+    GameManager::UIRestartEvent.Subscribe(this, &RaceAnal::OnUIRestartEvent);
+    GameManager::PlayerCrashedRestart.Subscribe(this, &RaceAnal::OnPlayerCrashedRestart);
+    GameManager::CloseLevelEvent.Subscribe(this, &RaceAnal::GameManagerOnCloseLevelEvent);
+    SplineProgress::OnPlayerOverLevelNC.Subscribe(this, &RaceAnal::OnPlayerOverLevel);
+    LevelThings::Coin::CollectEvent.Subscribe(this, &RaceAnal::OnCollect);
+    MoneyReward::UsedShield.Subscribe(this, MoneyRewardOnUsedShield);
     MoneyReward::OnUseChit.Subscribe(this, &RaceAnal::OnUseChit);
-    MoneyReward::UsedShield.Subscribe(
-        this, [](ConstructAnal::Reason) { CorvunaSDK::CommonEvents::SetGameSpecificAction("get_shield", 1); });
-    Avalanche::AvalancheInitEvent.Subscribe(
-        this, [this](const Avalanche& avalanche) { RaceFlags.Add("aval_speed", Rounded(avalanche.Speed(), 1)); });
+    LoseCounter::LoseCounterEnd.Subscribe(this, &RaceAnal::OnLoseCounterEnd);
+    Obstacles::DieTrigger::DieTriggerEvent.Subscribe(this, &RaceAnal::OnDieTrigger);
+    LevelThings::Gravitation::GravitationChangedEvent.Subscribe(this, &RaceAnal::OnGravitationChanged);
+    ForceField::ExternalForceEvent.Subscribe(this, &RaceAnal::OnExternalForce);
+    Avalanche::AvalancheInitEvent.Subscribe(this, &RaceAnal::OnAvalancheInit);
     Avalanche::AvalanchePositionChanged.Subscribe(this, &RaceAnal::OnAvalanchePositionChanged);
+}
+
+// Only a win is won; every other end is named for what ended the ride.
+void RaceAnal::OnLevelWin() {
+    RaceEnd(true, EndStatus::Win);
+}
+
+void RaceAnal::OnUIRestartEvent() {
+    RaceEnd(false, EndStatus::Restarted);
+}
+
+void RaceAnal::OnPlayerCrashedRestart() {
+    RaceEnd(false, EndStatus::Crashed);
+}
+
+void RaceAnal::OnPlayerOverLevel() {
+    RaceEnd(false, EndStatus::Fall);
+}
+
+void RaceAnal::OnLoseCounterEnd() {
+    RaceEnd(false, EndStatus::Timeout);
+}
+
+void RaceAnal::OnDieTrigger() {
+    RaceEnd(false, EndStatus::Trigger);
+}
+
+void RaceAnal::GameManagerOnCloseLevelEvent() {
+    RaceStats.Clear();
+}
+
+void RaceAnal::OnCollect() {
+    ++_currentFrame.CollectMoneys;
+}
+
+void RaceAnal::OnExternalForce(float force) {
+    _externalForces += force;
+}
+
+void RaceAnal::MoneyRewardOnUsedShield(ConstructAnal::Reason /*reason*/) {
+    CorvunaSDK::CommonEvents::SetGameSpecificAction("get_shield", 1);
+}
+
+void RaceAnal::OnAvalancheInit(const Avalanche& avalanche) {
+    RaceFlags.Add("aval_speed", Rounded(avalanche.Speed(), 1));
 }
 
 void RaceAnal::OnGravitationChanged(Vec3 gravity) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "telemetry/construct_anal.h"
 #include "telemetry/ride/ride_frame.h"
 #include "telemetry/track/track_place.h"
 
 namespace Game {
+namespace Obstacles {
+class Avalanche;
+}
 
 class Part;
 
@@ -25,10 +29,21 @@ private:
     void FixedUpdate() override;
     void Update() override;
 
-    void ListenForEnds();
-    void ListenForFacts();
-    void OnGravitationChanged(Vec3 gravity);
+    // The six ends of a ride.
+    void OnLevelWin();
+    void OnUIRestartEvent();
+    void OnPlayerCrashedRestart();
+    void OnPlayerOverLevel();
+    void OnLoseCounterEnd();
+    void OnDieTrigger();
+
+    void GameManagerOnCloseLevelEvent();
+    void OnCollect();
+    void OnExternalForce(float force);
+    static void MoneyRewardOnUsedShield(ConstructAnal::Reason reason);
     void OnUseChit(bool on);
+    void OnGravitationChanged(Vec3 gravity);
+    void OnAvalancheInit(const Obstacles::Avalanche& avalanche);
     void OnAvalanchePositionChanged(float position);
 
     void OnStartRace();

@@ -51,9 +51,10 @@ struct RideFrame {
     float StartPos = 0, EndPos = 0; ///< Track distances.
     float StartHeight = 0;
     SampleSeries Speed{}, Acceleration{}, Height{};
-    // Degrees at the frame's end; 0 in a frame that the end of the ride cut short.
-    float Tilt = 0;     ///< Of the driver against the road, positive with the nose up.
-    float RoadTilt = 0; ///< Positive downhill.
+    // Degrees at the frame's end, against the up vector of the track's nodes; 0 in a frame that the end of the ride
+    // cut short.
+    float Tilt = 0;     ///< Of the driver, positive with the nose up.
+    float RoadTilt = 0; ///< Of the nodes' up against the world's: 0 unless the nodes lean, positive when forward.
     int SurfaceType = 0;
     int CollectMoneys = 0;
     float FingerPress = 0, FingerNoPress = 0;         ///< Unscaled seconds with the pointer held, and not held.

@@ -13,7 +13,7 @@ TrackPlace TrackPlace::Of(Vec3 point) {
     const Varbend::CurveSample sample = track.GetProjectionSample(point, distance);
     return {.distance = SplineProgress::Inverse ? track.Length() - distance : distance,
             .height = glm::distance(point, sample.location + track.Owner().Position()),
-            .up = sample.Rotation() * kUp};
+            .up = sample.up};
 }
 
 } // namespace Game

@@ -10,7 +10,7 @@ struct TrackPlace {
 
     float distance = 0; ///< Along the track, in the direction in which it is driven.
     float height = 0;   ///< How far the point is from the track, on whichever side.
-    Vec3 up = kUp;      ///< Square to the road there, whatever up vector its nodes have.
+    Vec3 up = kUp;      ///< The up vector that the track's nodes give there, as the tilts of a ride frame take it.
 };
 
 } // namespace Game
