@@ -20,6 +20,8 @@ public:
 
     /// Moves all the copies along the spline, wrapping at its ends.
     void AddOffset(float val) { offset += val; }
+    /// Where the copies were drawn in the last frame.
+    const std::vector<Mat4>& Instances() const { return _instances; }
 
 private:
     void LateUpdate() override;

@@ -39,6 +39,19 @@ TEST(Spline, MeasuresAndFollowsAQuarterCircle) {
     EXPECT_TRUE(Near(spline->GetSample(1).location, {10, 10, 0}));
 }
 
+TEST(Spline, BendingLaysAMeshsHeightAlongTheNormalAndItsWidthAcrossAClimb) {
+    CurveSample climb;
+    climb.location = {1, 2, 3};
+    climb.tangent = {std::sqrt(0.75f), 0.5f, 0}; // 30 degrees up
+    climb.scale = {2, 3};
+    const Vec3 normal(-0.5f, std::sqrt(0.75f), 0);
+
+    const MeshVertex bent = climb.GetBent({.position = {5, 1, 1}, .normal = kUp});
+    EXPECT_TRUE(Near(bent.position, climb.location + 3.0f * normal + Vec3(0, 0, 2)));
+    EXPECT_TRUE(Near(bent.normal, normal));
+    EXPECT_TRUE(Near(climb.GetBent({.position = {-4, 0, 0}, .normal = kForward}).normal, {0, 0, 1}));
+}
+
 TEST(Spline, KeepsASeamOnTheEarlierCurveAndRefusesWhatLiesOutside) {
     const auto spline = MakeSpline("[[0, 0], [30, 0], [60, 0]]");
     const Ref<CubicBezierCurve> first = &spline->GetCurve(0), second = &spline->GetCurve(1);

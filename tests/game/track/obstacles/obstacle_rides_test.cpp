@@ -64,9 +64,23 @@ const Ride kRides[] = {
     {"RopeBridgeCarriesASlowCart", "rope_bridge", 10, Passes, &kCart, 20},
     {"RopeBridgeCarriesAFastCart", "rope_bridge", 22, Passes, &kCart, 20},
     {"RopeBridgeSnapsUnderALorry", "rope_bridge", 6, Falls, &kLorry, 20},
+    {"BrookBridgeCarriesALorry", "brook_bridge", 6, Passes, &kLorry, 20},
     {"UpdraftCarriesALightCart", "updraft", 22, Passes, &kLongCart, 13, 2},
     {"UpdraftDropsALorry", "updraft", 9, Falls, &kLorry, 13, 2},
-    {.name = "LavaEndsAShortJump", .obstacle = "lava", .speed = 10, .outcome = Dies, .gap = 20, .place = {10, -4, 0}},
+    {.name = "LavaEndsAShortJump",
+     .obstacle = "lava",
+     .speed = 10,
+     .outcome = Dies,
+     .gap = 20,
+     .drop = 6,
+     .place = {10, -7, 0}},
+    {.name = "LavaIsJumpedAtSpeed",
+     .obstacle = "lava",
+     .speed = 28,
+     .outcome = Passes,
+     .gap = 20,
+     .drop = 6,
+     .place = {10, -7, 0}},
     {.name = "AvalancheCatchesASlowCart", .obstacle = "avalanche", .speed = 5, .outcome = Dies, .coasting = -20},
     {"AvalancheIsOutrun", "avalanche", 18, Passes},
     {"ClayHoldsASlowCart", "clay", 6, Stops},
@@ -127,7 +141,7 @@ protected:
 
             if (_died) return Dies;
             if (!driver || std::ranges::any_of(joints, [](const Ref<Joint>& joint) { return !joint; })) return Breaks;
-            if (driver->Position().y < kRoadY - 5) return Falls;
+            if (driver->Position().y < kRoadY - ride.drop - 5) return Falls;
             if (driver->Position().x > kObstacleX + ride.gap + kRunOut) return Passes;
             if (coasts && ride.gap == 0 && driver->Velocity().x < 0.5f) return Stops;
         }
