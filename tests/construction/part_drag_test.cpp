@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "construction/merge/merge_cell.h"
+#include "construction/merge/merge_grid.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -83,16 +85,23 @@ TEST_F(Dragging, ARefusedPartShowsRedAndGoesBack) {
         EXPECT_EQ(wheel->Owner().Position(), Vec3(0, -1, 0));
     }
     Drag("merge:1", "cell:0,0");
+    // Neither the cargo nor the driver ever waits in the merge zone.
     Drag("cell:-1,0", "merge:0");
+    Drag("cell:0,0", "merge:3");
     EXPECT_EQ(MergeZone(), ". rocket_0 wheel_1 .");
     EXPECT_EQ(NameOf(At(-1, 0)), "Wood");
+    EXPECT_EQ(NameOf(At(0, 0)), "Driver");
 }
 
 TEST_F(Dragging, EqualPartsMergeFromACellOrFromTheGrid) {
     Stock({"propeller_1", "propeller_0", "propeller_0"});
+    EXPECT_FALSE(Scenes::Find("merge_burst"));
     Drag("merge:2", "merge:1");
     EXPECT_EQ(MergeZone(), "propeller_1 propeller_1 . .");
     EXPECT_THAT(events, ElementsAre("lift", "drop", "merge Propeller 1", "end"));
+    const Ref<SceneObject> burst = Scenes::Find("merge_burst");
+    ASSERT_TRUE(burst);
+    EXPECT_EQ(burst->Position(), MergeGrid::Cells()[1]->Part()->Owner().Position());
 
     Drag("merge:0", "cell:-2,0");
     Drag("cell:-2,0", "merge:1");
