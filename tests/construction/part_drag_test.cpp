@@ -57,7 +57,14 @@ TEST_F(Dragging, APartGoesToTheGridAcrossItAndBackAndIsSavedAtEachStop) {
     EXPECT_EQ(Prefs::GetString("Grid(1, 0)Map0"), "Rocket");
     EXPECT_THAT(events, ElementsAre("lift", "drop", "end"));
 
+    events.clear();
+    Grid::BeforeMoveEvent.SubscribeUnowned([this] { events.emplace_back("before"); });
+    Grid::OnUpdateState.SubscribeUnowned([this] { events.emplace_back("saved"); });
+    Grid::AfterMoveEvent.SubscribeUnowned([this](Vec2i from, Vec2i to) {
+        events.push_back(fmt::format("after ({}, {}) ({}, {})", from.x, from.y, to.x, to.y));
+    });
     Drag("cell:1,0", "cell:-2,-1");
+    EXPECT_THAT(events, ElementsAre("lift", "drop", "before", "saved", "after (1, 0) (-2, -1)", "end"));
     EXPECT_EQ(At(-2, -1)->Owner().Position(), Vec3(-2, -1, 0));
     EXPECT_EQ(Prefs::GetString("Grid(1, 0)Map0"), "");
     EXPECT_EQ(Prefs::GetInt("等级Grid(-2, -1)Map0"), 2);
@@ -79,6 +86,7 @@ TEST_F(Dragging, ARefusedPartShowsRedAndGoesBack) {
         Press("cell:0,-1");
         MoveTo(target);
         EXPECT_TRUE(IsRed(wheel));
+        EXPECT_EQ(Scenes::Find("Split")->Get<Image>()->GetColor(), kWhite) << "a part of level 0 cannot be split";
         Release();
         EXPECT_FALSE(IsRed(wheel));
         EXPECT_EQ(At(0, -1), wheel);
