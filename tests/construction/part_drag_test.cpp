@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "construction/merge/merge_cell.h"
+#include "construction/merge/merge_grid.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -55,7 +57,14 @@ TEST_F(Dragging, APartGoesToTheGridAcrossItAndBackAndIsSavedAtEachStop) {
     EXPECT_EQ(Prefs::GetString("Grid(1, 0)Map0"), "Rocket");
     EXPECT_THAT(events, ElementsAre("lift", "drop", "end"));
 
+    events.clear();
+    Grid::BeforeMoveEvent.SubscribeUnowned([this] { events.emplace_back("before"); });
+    Grid::OnUpdateState.SubscribeUnowned([this] { events.emplace_back("saved"); });
+    Grid::AfterMoveEvent.SubscribeUnowned([this](Vec2i from, Vec2i to) {
+        events.push_back(fmt::format("after ({}, {}) ({}, {})", from.x, from.y, to.x, to.y));
+    });
     Drag("cell:1,0", "cell:-2,-1");
+    EXPECT_THAT(events, ElementsAre("lift", "drop", "before", "saved", "after (1, 0) (-2, -1)", "end"));
     EXPECT_EQ(At(-2, -1)->Owner().Position(), Vec3(-2, -1, 0));
     EXPECT_EQ(Prefs::GetString("Grid(1, 0)Map0"), "");
     EXPECT_EQ(Prefs::GetInt("等级Grid(-2, -1)Map0"), 2);
@@ -77,22 +86,30 @@ TEST_F(Dragging, ARefusedPartShowsRedAndGoesBack) {
         Press("cell:0,-1");
         MoveTo(target);
         EXPECT_TRUE(IsRed(wheel));
+        EXPECT_EQ(Scenes::Find("Split")->Get<Image>()->GetColor(), kWhite) << "a part of level 0 cannot be split";
         Release();
         EXPECT_FALSE(IsRed(wheel));
         EXPECT_EQ(At(0, -1), wheel);
         EXPECT_EQ(wheel->Owner().Position(), Vec3(0, -1, 0));
     }
     Drag("merge:1", "cell:0,0");
+    // Neither the cargo nor the driver ever waits in the merge zone.
     Drag("cell:-1,0", "merge:0");
+    Drag("cell:0,0", "merge:3");
     EXPECT_EQ(MergeZone(), ". rocket_0 wheel_1 .");
     EXPECT_EQ(NameOf(At(-1, 0)), "Wood");
+    EXPECT_EQ(NameOf(At(0, 0)), "Driver");
 }
 
 TEST_F(Dragging, EqualPartsMergeFromACellOrFromTheGrid) {
     Stock({"propeller_1", "propeller_0", "propeller_0"});
+    EXPECT_FALSE(Scenes::Find("merge_burst"));
     Drag("merge:2", "merge:1");
     EXPECT_EQ(MergeZone(), "propeller_1 propeller_1 . .");
     EXPECT_THAT(events, ElementsAre("lift", "drop", "merge Propeller 1", "end"));
+    const Ref<SceneObject> burst = Scenes::Find("merge_burst");
+    ASSERT_TRUE(burst);
+    EXPECT_EQ(burst->Position(), MergeGrid::Cells()[1]->Part()->Owner().Position());
 
     Drag("merge:0", "cell:-2,0");
     Drag("cell:-2,0", "merge:1");

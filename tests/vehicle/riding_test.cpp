@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "economy/sound/sound_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/render/graphics.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/scenes.h"
 #include "game/flow/car.h"
 #include "support/stage.h"
 #include "support/workshop.h"
@@ -84,6 +88,29 @@ TEST(Riding, SurfacesScaleTheBrakeAndAddTheirOwnDrag) {
     shop.Wait(4);
     EXPECT_EQ(wheel->BrakeForce(), 0);
     EXPECT_NEAR(Speed(), 7.5f, 1) << "where the drag on two wheels matches the propeller";
+}
+
+TEST(Riding, AWheelThumpsOnTheRoadAsHardAsItLands) {
+    Workshop shop(Cart(0));
+    shop.Open();
+    SoundManager::Instance->MinImpulse = 8;
+    SoundManager::Instance->MaxImpulse = 60;
+    const Ref<SceneObject> road = Stage::Spawn(R"({"tag": "Road", "components": {"BoxCollider": {}}})");
+    const Ref<SceneObject> fence = Stage::Spawn(R"({"components": {"BoxCollider": {}}})");
+    const Ref<CustomWheel> wheel = Workshop::At(1, -1)->Owner().GetInChildren<CustomWheel>();
+    const auto landOn = [&](const Ref<SceneObject>& ground, float impulse) {
+        wheel.As<ICollisionListener>()->OnCollisionEnter({*ground->Get<Collider>(), kUp * impulse, {}});
+        const Ref<SceneObject> thump = Scenes::Find("One time sound");
+        const float volume = thump ? thump->Get<AudioSource>()->Volume() : 0;
+        if (thump) thump->Destroy();
+        Stage::RunFrames();
+        return volume;
+    };
+
+    EXPECT_EQ(landOn(road, 8), 0);
+    EXPECT_FLOAT_EQ(landOn(road, 20), 0.2f);
+    EXPECT_FLOAT_EQ(landOn(road, 200), 0.5f);
+    EXPECT_EQ(landOn(fence, 200), 0);
 }
 
 TEST(Riding, HarderLandingsLoseTheCargoAndThenTheDriver) {
