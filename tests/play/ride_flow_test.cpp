@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "construction/grid.h"
 #include "construction/merge/merge_cell.h"
 #include "construction/merge/merge_grid.h"
@@ -128,6 +131,34 @@ TEST(RideFlow, PartsAndUncollectedMoneySurviveARestartOfTheProgram) {
     EXPECT_THAT(Spares(), ElementsAre("propeller_1", "wheel_0", "wheel_0"));
     EXPECT_GT(game.State().money, 7);
     EXPECT_EQ(Prefs::GetInt("AddedMoney"), 0);
+}
+
+// A level started afresh hands the plain parts to the merge zone, and keeps the blueprint's parts where they were put.
+TEST(RideFlow, AVehicleBeingBuiltSurvivesARestartOfTheProgram) {
+    const TempFolder save;
+    const auto workbench = [] {
+        std::multiset<std::string> parts = Spares();
+        for (const auto& [cell, name] : Vehicle()) parts.insert(name);
+        return testing::PrintToString(parts);
+    };
+    InAnotherProcess([&] {
+        Driver game({.dataFolder = save.Path()});
+        BuildReference(game);
+        game.Tap("BuyWheel");
+        game.Wait(1);
+        std::ofstream(save.Path() / "workbench") << workbench();
+    });
+    std::stringstream built;
+    built << std::ifstream(save.Path() / "workbench").rdbuf();
+    ASSERT_THAT(built.str(), testing::HasSubstr("propeller_1"));
+
+    Driver game({.dataFolder = save.Path()});
+    game.Until("PlayButton");
+    game.Wait(1);
+    game.Tap("PlayButton");
+    game.Until("build");
+    EXPECT_EQ(workbench(), built.str());
+    EXPECT_EQ(game.State().errors, 0);
 }
 
 TEST(RideFlow, RepeatedLossesBringMoneyThenAFreeShieldThatLastsUntilTheWin) {
