@@ -10,6 +10,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/level.h"
 #include "game/flow/level_prefs.h"
+#include "game/flow/levels_list.h"
 #include "game/track/scenery/outline.h"
 #include "platform/prefs.h"
 #include "screens/build/money_reward.h"
@@ -212,12 +213,24 @@ TEST(RideFlow, ASingleWorldSaveKeepsItsMoneyStarsAndParts) {
 }
 
 TEST(RideFlow, AStoredWorldOrLevelOutsideTheListsIsClamped) {
-    Driver game;
-    for (const char* key : {"CorvunaGDPR", "MapId", "CurrentLevel", "MaxLevel0"}) Prefs::SetInt(key, 2'000'000'000);
-    game.Until("map");
-    game.Wait(2);
-    EXPECT_EQ(LevelPrefs::GetMaxLevel(0), 23);
-    EXPECT_EQ(game.State().errors, 0);
+    constexpr int kFar = 2'000'000'000;
+    const std::array<int, 2> worlds[] = {{kFar, kFar}, {1, kFar}};
+    for (const auto& [world, level] : worlds) {
+        InAnotherProcess([world, level] {
+            Driver game;
+            for (const char* key : {"CorvunaGDPR", "MaxLevel0", "MaxLevel1"}) Prefs::SetInt(key, kFar);
+            Prefs::SetInt("MapId", world);
+            Prefs::SetInt("CurrentLevel", level);
+            game.Until("map");
+            game.Wait(2);
+            EXPECT_EQ(LevelPrefs::GetMaxLevel(0), 23);
+            ASSERT_LT(GameManager::CurrentLevelID, GameManager::Instance->CurrentWorld().LevelCount());
+            DismissInterruptions(game);
+            GameManager::Instance->LevelStart(GameManager::CurrentLevelID);
+            game.Until("build");
+            EXPECT_EQ(game.State().errors, 0);
+        });
+    }
 }
 
 TEST(RideFlow, AFullMergeZoneSellsNothingAndARemoteValueRenamesTheStartButton) {
