@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "foundation/array_extensions.h"
 #include "foundation/components/button_wrapper.h"
@@ -96,6 +97,17 @@ TEST_F(Wiring, AGuardedButtonIgnoresAPressInTheNextFrame) {
         EXPECT_EQ(raised, expected);
         RunFrames();
     }
+}
+
+TEST_F(Wiring, ALongPressReactsOnceAndALetGoStartsAfresh) {
+    SpawnWired("HoldHandler", R"("time": 0.5,)", "OnHold");
+    for (const float held : {0.3f, 2.0f, 0.7f}) {
+        Input::Post({PointerEvent::Type::Press, {10, 10}});
+        RunFor(held);
+        Input::Post({PointerEvent::Type::Release, {10, 10}});
+        RunFrames();
+    }
+    EXPECT_EQ(raised, 2);
 }
 
 TEST_F(Wiring, ATimerFiresOnlyAfterItsLastStart) {

@@ -156,6 +156,22 @@ TEST(FreeStart, IsOverWhenItsCountersAreUsedUp) {
     EXPECT_LT(game.State().money, 1000);
 }
 
+TEST(FreeStart, GivesNothingAwayIntoAFullMergeZone) {
+    Driver game;
+    for (int cell = 0; cell < 8; ++cell) {
+        Prefs::SetString(fmt::format("MergeCell{}Map1", cell), "Frame");
+    }
+    Reach(game, 1, 0);
+    ASSERT_EQ(MergeGrid::FreeCount(), 0);
+    EXPECT_EQ(game.Text("BuyWheel/Pay"), "免费");
+    game.Tap("BuyWheel");
+    game.Tap("BuyBoost");
+    for (const char* key : {"FreeBuy1", "BuyCountWheelShow", "BuyCountBoostShow", "SafeStart1"}) {
+        EXPECT_EQ(Prefs::GetInt(key), 0) << key;
+    }
+    EXPECT_EQ(game.State().errors, 0);
+}
+
 TEST(WinScreen, PaysOnceHoweverOftenItsButtonsArePressed) {
     Driver game;
     Prefs::SetInt("SkipTicketCount", 2);

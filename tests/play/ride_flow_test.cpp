@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "construction/grid.h"
 #include "construction/merge/merge_cell.h"
 #include "construction/merge/merge_grid.h"
@@ -7,6 +10,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/level.h"
 #include "game/flow/level_prefs.h"
+#include "game/flow/levels_list.h"
 #include "game/track/scenery/outline.h"
 #include "platform/prefs.h"
 #include "screens/build/money_reward.h"
@@ -130,6 +134,34 @@ TEST(RideFlow, PartsAndUncollectedMoneySurviveARestartOfTheProgram) {
     EXPECT_EQ(Prefs::GetInt("AddedMoney"), 0);
 }
 
+// A level started afresh hands the plain parts to the merge zone, and keeps the blueprint's parts where they were put.
+TEST(RideFlow, AVehicleBeingBuiltSurvivesARestartOfTheProgram) {
+    const TempFolder save;
+    const auto workbench = [] {
+        std::multiset<std::string> parts = Spares();
+        for (const auto& [cell, name] : Vehicle()) parts.insert(name);
+        return testing::PrintToString(parts);
+    };
+    InAnotherProcess([&] {
+        Driver game({.dataFolder = save.Path()});
+        BuildReference(game);
+        game.Tap("BuyWheel");
+        game.Wait(1);
+        std::ofstream(save.Path() / "workbench") << workbench();
+    });
+    std::stringstream built;
+    built << std::ifstream(save.Path() / "workbench").rdbuf();
+    ASSERT_THAT(built.str(), testing::HasSubstr("propeller_1"));
+
+    Driver game({.dataFolder = save.Path()});
+    game.Until("PlayButton");
+    game.Wait(1);
+    game.Tap("PlayButton");
+    game.Until("build");
+    EXPECT_EQ(workbench(), built.str());
+    EXPECT_EQ(game.State().errors, 0);
+}
+
 TEST(RideFlow, RepeatedLossesBringMoneyThenAFreeShieldThatLastsUntilTheWin) {
     Driver game;
     Prefs::SetInt("SkipTicketCount", 1);
@@ -181,12 +213,24 @@ TEST(RideFlow, ASingleWorldSaveKeepsItsMoneyStarsAndParts) {
 }
 
 TEST(RideFlow, AStoredWorldOrLevelOutsideTheListsIsClamped) {
-    Driver game;
-    for (const char* key : {"CorvunaGDPR", "MapId", "CurrentLevel", "MaxLevel0"}) Prefs::SetInt(key, 2'000'000'000);
-    game.Until("map");
-    game.Wait(2);
-    EXPECT_EQ(LevelPrefs::GetMaxLevel(0), 23);
-    EXPECT_EQ(game.State().errors, 0);
+    constexpr int kFar = 2'000'000'000;
+    const std::array<int, 2> worlds[] = {{kFar, kFar}, {1, kFar}};
+    for (const auto& [world, level] : worlds) {
+        InAnotherProcess([world, level] {
+            Driver game;
+            for (const char* key : {"CorvunaGDPR", "MaxLevel0", "MaxLevel1"}) Prefs::SetInt(key, kFar);
+            Prefs::SetInt("MapId", world);
+            Prefs::SetInt("CurrentLevel", level);
+            game.Until("map");
+            game.Wait(2);
+            EXPECT_EQ(LevelPrefs::GetMaxLevel(0), 23);
+            ASSERT_LT(GameManager::CurrentLevelID, GameManager::Instance->CurrentWorld().LevelCount());
+            DismissInterruptions(game);
+            GameManager::Instance->LevelStart(GameManager::CurrentLevelID);
+            game.Until("build");
+            EXPECT_EQ(game.State().errors, 0);
+        });
+    }
 }
 
 TEST(RideFlow, AFullMergeZoneSellsNothingAndARemoteValueRenamesTheStartButton) {
