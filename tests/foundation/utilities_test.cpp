@@ -57,10 +57,11 @@ struct Wiring : testing::Test, Stage {
         CustomEvents::ScriptableEvent::Load("Transition")->OnInvoke.SubscribeUnowned([this] { ++raised; });
     }
 
-    static Ref<SceneObject> SpawnWired(std::string_view type, std::string_view fields, std::string_view list) {
-        return Spawn(fmt::format(R"({{"components": {{"{}": {{{} "{}": [{{"target": "asset:settings/Events/Transition",
+    static Ref<SceneObject> SpawnWired(std::string_view type, std::string_view fields, std::string_view list,
+                                       std::string_view asset = "Transition") {
+        return Spawn(fmt::format(R"({{"components": {{"{}": {{{} "{}": [{{"target": "asset:settings/Events/{}",
             "method": "Invoke"}}]}}}}}})",
-                                 type, fields, list));
+                                 type, fields, list, asset));
     }
 
     int raised = 0;
@@ -73,6 +74,27 @@ TEST_F(Wiring, AHandlerForwardsOnceForEachRaiseWhileItIsOn) {
         CustomEvents::ScriptableEvent::Load("Die")->Invoke();
     }
     EXPECT_EQ(raised, 2);
+}
+
+TEST_F(Wiring, HandlersOfOneAssetRunInTheOrderInWhichTheyWereSwitchedOn) {
+    std::string heard;
+    for (const char* name : {"Transition", "Stuck"}) {
+        CustomEvents::ScriptableEvent::Load(name)->OnInvoke.SubscribeUnowned([&heard, name] { heard += name[0]; });
+    }
+    const Ref<SceneObject> first = SpawnWired("EventHandler", R"("event": "settings/Events/Die",)", "OnEvent");
+    const Ref<SceneObject> second =
+        SpawnWired("EventHandler", R"("event": "settings/Events/Die",)", "OnEvent", "Stuck");
+    const auto raise = [&heard] {
+        heard.clear();
+        CustomEvents::ScriptableEvent::Load("Die")->Invoke();
+        return heard;
+    };
+    EXPECT_EQ(raise(), "TS");
+    first->SetActive(false);
+    first->SetActive(true);
+    EXPECT_EQ(raise(), "ST");
+    second->DestroyNow();
+    EXPECT_EQ(raise(), "T");
 }
 
 TEST_F(Wiring, AFadeEndsExactlyAndRaisesItsEventOnce) {
