@@ -5,6 +5,7 @@
 #include "foundation/components/button_wrapper.h"
 #include "foundation/components/fade_screen.h"
 #include "foundation/components/reactions.h"
+#include "foundation/dictionary_extensions.h"
 #include "foundation/direction.h"
 #include "foundation/editor_features.h"
 #include "foundation/events/scriptable_event.h"
@@ -36,6 +37,25 @@ TEST(ArrayExtensions, CountersAndGrids) {
     std::vector<int> grid(8, 0);
     ArrayExtensions::CopyTwoDimensionalResize(grid, 2, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 3, 3);
     EXPECT_THAT(grid, testing::ElementsAre(1, 2, 3, 0, 4, 5, 6, 0));
+}
+
+TEST(DictionaryExtensions, AnInnerMapIsAddedUnderItsPrefixWithRowsOfIntegersAsAGrid) {
+    using CorvunaSDK::Properties;
+    using Rows = std::vector<std::vector<int>>;
+    const Rows ragged{{1}, {2, 3}};
+    const Properties source{{"sb", Properties{{"grid", Rows{{1, 2, 3}, {4, 5, 6}}}, {"ragged", ragged}, {"n", 7}}},
+                            {"flat", 3}};
+    FlatMap target;
+    DictionaryExtensions::AddToDic(target, source, "sb", "sb");
+    DictionaryExtensions::AddToDic(target, source, "flat");
+    DictionaryExtensions::AddToDic(target, source, "absent");
+    ASSERT_THAT(target, testing::ElementsAre(testing::Key("sb_grid"), testing::Key("sb_n"), testing::Key("sb_ragged")));
+
+    const IntGrid& grid = std::get<IntGrid>(target.at("sb_grid"));
+    EXPECT_EQ((std::array{grid.Rows(), grid.Columns(), grid(1, 0)}), (std::array{2, 3, 4}));
+    EXPECT_TRUE(std::holds_alternative<CorvunaSDK::Value>(target.at("sb_ragged")));
+    EXPECT_THROW(DictionaryExtensions::AsTwoDimension(CorvunaSDK::Value(ragged).Get<CorvunaSDK::Value::List>()),
+                 std::invalid_argument);
 }
 
 TEST(EditorFeatures, SettingUpKeepsOnlyTheListedComponentsAndTheRectangle) {
