@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "app/main_loop.h"
 #include "engine/assets/content_files.h"
@@ -66,6 +68,32 @@ private:
     std::array<int, 2> _ends{};
 };
 
+/// An X server of the test's own, with no window manager.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(std::vector<std::string> options = {})
+        : _server([&] {
+              std::vector<std::string> words{
+                  "Xvfb", "-screen", "0", "800x700x24", "-noreset", "-displayfd", std::to_string(_number.WriteEnd())};
+              words.insert(words.end(), options.begin(), options.end());
+              std::vector<char*> arguments;
+              for (std::string& word : words) arguments.push_back(word.data());
+              arguments.push_back(nullptr);
+              execvp("Xvfb", arguments.data());
+          }) {
+        const std::string number = _number.ReadLine();
+        if (!number.empty()) _name = ":" + number;
+    }
+
+    /// Empty when the server did not start.
+    const std::string& Name() const { return _name; }
+
+private:
+    Pipe _number;
+    ChildProcess _server;
+    std::string _name;
+};
+
 /// Plays a scene with one button in its top right corner, until that is clicked.
 void PlayUntilClicked(const std::filesystem::path& save, int progressPipe) {
     constexpr unsigned kGiveUpSeconds = 60;
@@ -80,15 +108,20 @@ void PlayUntilClicked(const std::filesystem::path& save, int progressPipe) {
     Play(save);
 }
 
+TEST(Program, SaysSoWhenTheDisplayOffersNoOpenGlEs3) {
+    const VirtualDisplay display({"-extension", "GLX"});
+    ASSERT_NE(display.Name(), "") << "Xvfb did not start";
+    const TempFolder save;
+    const ShellResult result = RunShell("env DISPLAY=" + display.Name() + " SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null " +
+                                        Program("rattletrap") + " --data-dir '" + save.Path().string() + "' 2>&1");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.output, testing::HasSubstr("The game needs OpenGL ES 3"));
+}
+
 TEST(Program, AClickInTheResizedWindowPressesAButtonAndIsSaved) {
-    Pipe displayNumber;
-    const ChildProcess server([&] {
-        execlp("Xvfb", "Xvfb", "-screen", "0", "800x700x24", "-noreset", "-displayfd",
-               std::to_string(displayNumber.WriteEnd()).c_str(), nullptr);
-    });
-    const std::string display = displayNumber.ReadLine();
-    ASSERT_NE(display, "") << "Xvfb did not start";
-    setenv("DISPLAY", (":" + display).c_str(), 1);
+    const VirtualDisplay display;
+    ASSERT_NE(display.Name(), "") << "Xvfb did not start";
+    setenv("DISPLAY", display.Name().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("ALSOFT_DRIVERS", "null", 1);
 

@@ -61,5 +61,15 @@ TEST_F(Timers, TweensEndOnTheirEndValueEvenWithNoDuration) {
     EXPECT_THAT(values, testing::ElementsAre(-1, 2.5f, 5, 7.5f, 10));
 }
 
+TEST(TotalSeconds, CountsWholeSecondsOnTheWallClockTowardZero) {
+    using namespace std::chrono;
+    const std::pair<LocalTime, std::int64_t> cases[] = {
+        {local_days{2027y / January / 5} + 10h + 999ms, 1'799'143'200},
+        {local_days{1970y / January / 1} - 500ms, 0},
+        {local_days{1969y / December / 31}, -86'400},
+    };
+    for (const auto& [time, seconds] : cases) EXPECT_EQ(TimerExtension::TotalSeconds(time), seconds) << seconds;
+}
+
 } // namespace
 } // namespace Utils

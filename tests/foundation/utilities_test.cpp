@@ -6,6 +6,7 @@
 #include "foundation/components/button_wrapper.h"
 #include "foundation/components/fade_screen.h"
 #include "foundation/components/reactions.h"
+#include "foundation/dictionary_extensions.h"
 #include "foundation/direction.h"
 #include "foundation/editor_features.h"
 #include "foundation/events/scriptable_event.h"
@@ -39,6 +40,25 @@ TEST(ArrayExtensions, CountersAndGrids) {
     EXPECT_THAT(grid, testing::ElementsAre(1, 2, 3, 0, 4, 5, 6, 0));
 }
 
+TEST(DictionaryExtensions, AnInnerMapIsAddedUnderItsPrefixWithRowsOfIntegersAsAGrid) {
+    using CorvunaSDK::Properties;
+    using Rows = std::vector<std::vector<int>>;
+    const Rows ragged{{1}, {2, 3}};
+    const Properties source{{"sb", Properties{{"grid", Rows{{1, 2, 3}, {4, 5, 6}}}, {"ragged", ragged}, {"n", 7}}},
+                            {"flat", 3}};
+    FlatMap target;
+    DictionaryExtensions::AddToDic(target, source, "sb", "sb");
+    DictionaryExtensions::AddToDic(target, source, "flat");
+    DictionaryExtensions::AddToDic(target, source, "absent");
+    ASSERT_THAT(target, testing::ElementsAre(testing::Key("sb_grid"), testing::Key("sb_n"), testing::Key("sb_ragged")));
+
+    const IntGrid& grid = std::get<IntGrid>(target.at("sb_grid"));
+    EXPECT_EQ((std::array{grid.Rows(), grid.Columns(), grid(1, 0)}), (std::array{2, 3, 4}));
+    EXPECT_TRUE(std::holds_alternative<CorvunaSDK::Value>(target.at("sb_ragged")));
+    EXPECT_THROW(DictionaryExtensions::AsTwoDimension(CorvunaSDK::Value(ragged).Get<CorvunaSDK::Value::List>()),
+                 std::invalid_argument);
+}
+
 TEST(EditorFeatures, SettingUpKeepsOnlyTheListedComponentsAndTheRectangle) {
     const Stage stage;
     const Ref<SceneObject> object =
@@ -58,10 +78,11 @@ struct Wiring : testing::Test, Stage {
         CustomEvents::ScriptableEvent::Load("Transition")->OnInvoke.SubscribeUnowned([this] { ++raised; });
     }
 
-    static Ref<SceneObject> SpawnWired(std::string_view type, std::string_view fields, std::string_view list) {
-        return Spawn(fmt::format(R"({{"components": {{"{}": {{{} "{}": [{{"target": "asset:settings/Events/Transition",
+    static Ref<SceneObject> SpawnWired(std::string_view type, std::string_view fields, std::string_view list,
+                                       std::string_view asset = "Transition") {
+        return Spawn(fmt::format(R"({{"components": {{"{}": {{{} "{}": [{{"target": "asset:settings/Events/{}",
             "method": "Invoke"}}]}}}}}})",
-                                 type, fields, list));
+                                 type, fields, list, asset));
     }
 
     int raised = 0;
@@ -74,6 +95,27 @@ TEST_F(Wiring, AHandlerForwardsOnceForEachRaiseWhileItIsOn) {
         CustomEvents::ScriptableEvent::Load("Die")->Invoke();
     }
     EXPECT_EQ(raised, 2);
+}
+
+TEST_F(Wiring, HandlersOfOneAssetRunInTheOrderInWhichTheyWereSwitchedOn) {
+    std::string heard;
+    for (const char* name : {"Transition", "Stuck"}) {
+        CustomEvents::ScriptableEvent::Load(name)->OnInvoke.SubscribeUnowned([&heard, name] { heard += name[0]; });
+    }
+    const Ref<SceneObject> first = SpawnWired("EventHandler", R"("event": "settings/Events/Die",)", "OnEvent");
+    const Ref<SceneObject> second =
+        SpawnWired("EventHandler", R"("event": "settings/Events/Die",)", "OnEvent", "Stuck");
+    const auto raise = [&heard] {
+        heard.clear();
+        CustomEvents::ScriptableEvent::Load("Die")->Invoke();
+        return heard;
+    };
+    EXPECT_EQ(raise(), "TS");
+    first->SetActive(false);
+    first->SetActive(true);
+    EXPECT_EQ(raise(), "ST");
+    second->DestroyNow();
+    EXPECT_EQ(raise(), "T");
 }
 
 TEST_F(Wiring, AFadeEndsExactlyAndRaisesItsEventOnce) {
