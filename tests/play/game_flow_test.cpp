@@ -116,6 +116,25 @@ TEST(GameFlow, GoingHomeDuringTheFadeShowsTheMap) {
     EXPECT_EQ(game.State().phase, Phase::Map);
 }
 
+TEST(GameFlow, ADebugReloadInARideEndsTheRide) {
+    for (const std::string_view button : {"DebugLevel", "DebugMap"}) {
+        SCOPED_TRACE(button);
+        InAnotherProcess([&] {
+            Driver game({.debug = true});
+            OpenLevel(game, "meadow_02");
+            StartRide(game);
+            game.Tap(button);
+            game.Wait(1);
+            EXPECT_FALSE(GameManager::GameStarted);
+            if (game.State().phase == Phase::Build) {
+                game.Tap("DebugFinish");
+                game.Step();
+                EXPECT_EQ(game.State().phase, Phase::Build) << "a level being built cannot be finished";
+            }
+        });
+    }
+}
+
 TEST(GameFlow, TheLastLevelOfAWorldStaysItsHighestAndGrantsFuel) {
     Driver game;
     Prefs::SetInt("LastEnergy", 5);

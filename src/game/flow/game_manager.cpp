@@ -241,10 +241,17 @@ void GameManager::DebugNextLevel() {
     const int highest = LevelPrefs::GetMaxLevel(CurrentMap);
     LevelPrefs::SetLevelStars(CurrentMap, highest, LevelPrefs::kMaxStars);
     LevelPrefs::SetMaxLevel(CurrentMap, highest + 1);
-    Scenes::Reload();
+    DebugReload();
 }
 
 void GameManager::DebugNextMap() {
+    DebugReload();
+}
+
+void GameManager::DebugReload() {
+    // A reload ends a ride that is under way, as every other one does; left set, the next build would count as a ride.
+    GameStarted = false;
+    LevelLoaded = false;
     Scenes::Reload();
 }
 

@@ -84,6 +84,7 @@ private:
     void PartInFinish(float /*unused*/) { PlayerFinished = true; }
     void PlayerCrashed();
     void SendDelayed();
+    void DebugReload();
 
     Shared<Utils::CustomEvents::ScriptableEvent> onLevelRestart, onTransition;
     Ref<SceneObject> gameStuff; ///< The build and ride objects, switched on when a level starts.
