@@ -12,8 +12,8 @@ void ParticlesPack::Describe(Table<ParticlesPack> table) {
 namespace {
 
 const ParticlesPack& Pack() {
-    static const Shared<ParticlesPack> pack = Assets::Settings<ParticlesPack>("Trails/TrailsPack");
-    return *pack;
+    static const ParticlesPack& pack = *Assets::Settings<ParticlesPack>("Trails/TrailsPack");
+    return pack;
 }
 
 } // namespace
