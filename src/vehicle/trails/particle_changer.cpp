@@ -9,17 +9,26 @@ void ParticlesPack::Describe(Table<ParticlesPack> table) {
     table.Field<&ParticlesPack::Particles>("Particles");
 }
 
+namespace {
+
+const ParticlesPack& Pack() {
+    static const ParticlesPack& pack = *Assets::Settings<ParticlesPack>("Trails/TrailsPack");
+    return pack;
+}
+
+} // namespace
+
+// A stored id that names no trail leaves the default one on.
 int ParticleChanger::EquippedId() {
-    return Platform::Prefs::GetInt(ParticlePrefsKey, kDefaultTrail);
+    const int id = Platform::Prefs::GetInt(ParticlePrefsKey, kDefaultTrail);
+    return id >= 0 && id < std::ssize(Pack().Particles) ? id : kDefaultTrail;
 }
 
 void ParticleChanger::OnCreate() {
     const int id = EquippedId();
-    if (id < 0) return;
-    const Shared<ParticlesPack> pack = Assets::Settings<ParticlesPack>("Trails/TrailsPack");
-    if (id >= std::ssize(pack->Particles)) return;
+    if (id == kDefaultTrail) return;
     Owner().Destroy();
-    Instantiate(pack->Particles[id],
+    Instantiate(Pack().Particles[id],
                 {.parent = Owner().Parent(), .position = Owner().Position(), .rotation = Owner().Rotation()});
 }
 

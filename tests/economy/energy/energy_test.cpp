@@ -55,6 +55,30 @@ TEST(Energy, AVideoRefuelsARefusedRide) {
     EXPECT_EQ(EnergyController::Energy(), 9);
 }
 
+TEST(Energy, TheBarOffersARefillFromTenPointsDownAndSaysWhenItIsFull) {
+    const std::tuple<int, bool, bool> bars[] = {
+        {40, false, true}, {11, false, false}, {10, true, false}, {0, true, false}};
+    for (const auto& [fuel, refill, full] : bars) {
+        SCOPED_TRACE(fuel);
+        InAnotherProcess([&] {
+            Driver game;
+            Prefs::SetInt("CorvunaGDPR", 1);
+            Prefs::SetInt("MaxLevel0", 2);
+            Prefs::SetInt("LastEnergy", fuel);
+            game.Until("map");
+            game.Wait(1);
+            EXPECT_EQ(game.Text("HeaderFuel/Label"), fmt::format("{}/40", fuel));
+            EXPECT_EQ(game.Sees("HeaderFuel/Refill"), refill);
+            EXPECT_EQ(game.Sees("HeaderFuel/Full"), full);
+            EXPECT_EQ(game.Sees("HeaderFuel/Wait"), !full);
+            if (!refill) return;
+            game.Tap("HeaderFuel/Refill");
+            game.Wait(6);
+            EXPECT_EQ(EnergyController::Energy(), fuel + 10);
+        });
+    }
+}
+
 TEST(Energy, CatchesUpFromAnyStoredTime) {
     constexpr std::int64_t kLaunch = 1'799'143'200; // The driver's clock, in seconds since 1970.
     struct Case {

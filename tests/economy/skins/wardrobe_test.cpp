@@ -107,6 +107,9 @@ TEST_F(WardrobeTest, EverythingCanBeEarned) {
 TEST_F(WardrobeTest, UnknownChoicesFallBackToTheDefaults) {
     Prefs::SetInt("ParticleId", 99);
     OpenAfter(5);
+    Use("WardrobeTab");
+    Use("TrailsTab");
+    EXPECT_THAT(Worn(Skins()->Parent()->Find("Trails")), ElementsAre("Exhaust"));
     StartLevel();
     EXPECT_TRUE(Driver().Find("Trail"));
     for (const char* name : {"Unicorn", "../GameSettings", "../../../etc/passwd", "Panda.glb"}) {

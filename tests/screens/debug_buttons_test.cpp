@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "platform/device.h"
+#include "support/autoplay/autoplay.h"
+#include "support/child_process.h"
+
+namespace Testing {
+namespace {
+
+TEST(DebugButtons, ShowInDebugBuildsOnly) {
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        InAnotherProcess([debug] {
+            Platform::Device::SetDebugBuild(debug);
+            Driver game;
+            OpenLevel(game, "meadow_05");
+            EXPECT_EQ(game.Sees("DebugMoney"), debug);
+            EXPECT_EQ(game.Sees("DebugFinish"), debug);
+        });
+    }
+}
+
+} // namespace
+} // namespace Testing
