@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/device.h"
 #include "support/autoplay/autoplay.h"
 #include "support/child_process.h"
 
@@ -11,8 +10,7 @@ TEST(DebugButtons, ShowInDebugBuildsOnly) {
     for (const bool debug : {false, true}) {
         SCOPED_TRACE(debug);
         InAnotherProcess([debug] {
-            Platform::Device::SetDebugBuild(debug);
-            Driver game;
+            Driver game({.debug = debug});
             OpenLevel(game, "meadow_05");
             EXPECT_EQ(game.Sees("DebugMoney"), debug);
             EXPECT_EQ(game.Sees("DebugFinish"), debug);
