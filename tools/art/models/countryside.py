@@ -137,15 +137,18 @@ def castle():
 
 
 def bunting():
-    """Spans the road, above the ride's camera."""
+    """Spans the road, above the ride's camera; the poles stand outside the camera's path (z = -6)."""
+    reach = 6.8
 
     def height(x):
-        return 9.2 + (x / 5.2) ** 2 * 1.3
+        return 9.2 + (x / reach) ** 2 * 1.3
 
     pole = lathe([(0.14, -1), (0.1, 10.6)], CREAM, 5) + ball(0.3, GOLD, 6, 4).move(y=10.7)
-    line = stroke([(x * 1.3, height(x * 1.3)) for x in range(-4, 5)], 0.07, CREAM)
-    flags = join(decal(circle(0.6, 3, -90), FESTIVE[x % 5]).move(x * 1.1, height(x * 1.1) - 0.3) for x in range(-4, 5))
-    return (pole.move(5.2).mirrored("x") + (line + flags).mirrored("z")).turn(y=90)
+    line = stroke([(x * reach / 4, height(x * reach / 4)) for x in range(-4, 5)], 0.07, CREAM)
+    flags = join(
+        decal(circle(0.6, 3, -90), FESTIVE[x % 5]).move(x * reach / 6, height(x * reach / 6) - 0.3) for x in range(-5, 6)
+    )
+    return (pole.move(reach).mirrored("x") + (line + flags).mirrored("z")).turn(y=90)
 
 
 def lamp_post():

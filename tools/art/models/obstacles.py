@@ -76,9 +76,11 @@ def hammer():
 
 
 def hammer_frame():
-    legs = rod((2.2, -1, 5), (0, 10, 5), 0.32, GOLD).mirrored("x") + box(2.6, 0.4, 0.4, INK).move(0, 4, 5)
-    legs += cylinder(0.7, 0.9, INK, 8).turn(x=90).move(0, 10, 5)
-    return legs.mirrored("z") + rod((0, 10, -5), (0, 10, 5), 0.25, STEEL)
+    """The legs stand outside the ride camera's path (z = -6)."""
+    reach = 6.8
+    legs = rod((2.2, -1, reach), (0, 10, reach), 0.32, GOLD).mirrored("x") + box(2.6, 0.4, 0.4, INK).move(0, 4, reach)
+    legs += cylinder(0.7, 0.9, INK, 8).turn(x=90).move(0, 10, reach)
+    return legs.mirrored("z") + rod((0, 10, -reach), (0, 10, reach), 0.25, STEEL)
 
 
 SPIKE_PLACES = [(x, 0, z) for x in (-1, 0, 1) for z in (-2.5, -1.25, 0, 1.25, 2.5)]
@@ -192,7 +194,7 @@ def catalogue():
     yield "cone", traffic_cone().shaded()
     yield "ice_block", ice_slab([(0, -2), (0.75, -2), (0.97, -1.3)]).shaded()
     yield "ice_shard", crag([(0, -0.55), (0.25, 0.2), (0, 0.55)], [ICE, light(ICE, 0.6)], 4)
-    yield "ice_arch", arch(6.4, 13, 2, [GLACIER, ICE, ICE, ICE, ICE], 3).capped(SNOW, 0.3).shaded()
+    yield "ice_arch", arch(8.4, 13, 2, [GLACIER, ICE, ICE, ICE, ICE], 3).capped(SNOW, 0.3).shaded()
     yield "patch_clay", patch(MUD, spot(0.4, light(MUD, 0.15), 0.3).turn(z=90), 1)
     yield "patch_ice", patch(ICE, panel(1.3, 0.12).turn(x=90, y=30), 2)
     yield "patch_sand", patch(SAND, stroke([(0, -0.6), (0.2, 0), (0, 0.6)], 0.1, dark(SAND, 0.12)).turn(x=90), 3)
