@@ -24,3 +24,10 @@ target_link_libraries(tests PRIVATE support GTest::gmock_main)
 add_dependencies(tests rattletrap drive)
 gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 add_test(NAME Content.LoadsWithoutFaults COMMAND rattletrap --check-content)
+# An installation in a fresh folder, started from another, finds all its content, its menu entry and its icon.
+add_test(NAME Install.RunsFromAnyFolder
+         COMMAND sh -c "set -e; prefix=$(mktemp -d); trap 'rm -rf \"$prefix\"' EXIT
+                        '${CMAKE_COMMAND}' --install '${CMAKE_BINARY_DIR}' --prefix \"$prefix\" >/dev/null
+                        cd / && \"$prefix/bin/rattletrap\" --check-content
+                        cd \"$prefix/share\" && ls applications/rattletrap.desktop icons/hicolor/scalable/apps/rattletrap.svg \
+                            doc/rattletrap/licences.md rattletrap/.deps/lib/libonnxruntime.so.1.16.3 >/dev/null")

@@ -70,6 +70,11 @@ if [[ ! -f .deps/fonts/DroidSansFallbackFull.ttf ]]; then
     keep "$fallback" fonts/DroidSansFallbackFull.ttf
 fi
 
+apache=/usr/share/common-licenses/Apache-2.0
+if [[ ! -f .deps/fonts/DroidSansFallback-LICENSE.txt && -f $apache ]]; then
+    keep "$apache" fonts/DroidSansFallback-LICENSE.txt
+fi
+
 if [[ ! -f .deps/lib/libonnxruntime.so.1.16.3 ]]; then
     unpack onnxruntime-node@1.16.3 \
         6T2pjwg5ik74VnI1IXFzxvPAm2UCo+vNNsDGbMP+A2q6GZPMYai2pMA17g3YMUvgOZLwsjWBUwNIlP4QaVRFlA==

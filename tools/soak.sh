@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the long versions of the soak tests, which take about an hour of processor time.
+# Runs the long versions of the soak tests: a quarter of an hour of processor time in the release build.
 #   tools/soak.sh [release|sanitize] [WORD]    WORD picks the tests whose names contain it
 # A failure names its seed. To run it again: RATTLETRAP_SOAK=17 build/release/tests --gtest_filter='*Monkey*'
 set -euo pipefail

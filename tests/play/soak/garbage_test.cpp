@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 
 #include "construction/grid.h"
@@ -161,20 +162,29 @@ constexpr const char* kServices = R"({"network": true, "consent_required": false
     "conversion_data": "{\"af_status\": \"Non-organic\", \"cost\": [1, 2.5, {\"id\": 3}], \"name\": \"\\u00e9\"}",
     "delays": {"remote_config": 0.5, "firebase": 0, "conversion": 1, "consent_info": 0}, "failures": {}})";
 
+/// A request that stays unanswered for longer than the driver waits keeps the game loading, as it should.
 TEST(Soak, MangledServicesAreRefusedOrPlayedWith) {
     for (const int seed : SoakSeeds(20)) {
         RandomStream random(seed);
         const std::string json = Mangled(kServices, random);
+        Services::Scenario scenario;
         try {
-            Services::Scenario::Parse(json);
+            scenario = Services::Scenario::Parse(json);
         } catch (const std::runtime_error&) {
             continue;
         }
+        const bool answered = std::ranges::all_of(
+            scenario.Delays, [](const auto& delay) { return delay.second < Driver::kPatience / 2; });
         SCOPED_TRACE(json);
         InAnotherProcess([&] {
             Driver game;
             game.SetServices(json);
-            RideAndRetry(game);
+            if (answered) {
+                RideAndRetry(game);
+            } else {
+                game.Launch();
+                game.Wait(Driver::kPatience);
+            }
         });
     }
 }

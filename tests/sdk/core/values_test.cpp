@@ -27,6 +27,7 @@ TEST(JsonWriter, WritesEveryKindOfValue) {
         {123456789012345.0, "123456789012345"},
         {1e15, "1E+15"},
         {-1.5e300, "-1.5E+300"},
+        {-0.0, "0"},
         {std::nanf(""), "null"},
         {-std::numeric_limits<double>::infinity(), "null"},
         {"\"\\/\b\f\n\r\t\x01", R"("\"\\/\b\f\n\r\t\u0001")"},

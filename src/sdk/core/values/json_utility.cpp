@@ -49,8 +49,9 @@ void Write(const Value& value, std::string& out) {
     } else if (const auto* flag = value.TryGet<bool>()) {
         out += *flag ? "true" : "false";
     } else {
+        // A reader takes "-0" for the whole number 0, so a zero is written without its sign.
         const std::optional<double> number = value.AsNumber();
-        out += number && std::isfinite(*number) ? value.ToString() : "null";
+        out += !number || !std::isfinite(*number) ? "null" : *number == 0 ? "0" : value.ToString();
     }
 }
 

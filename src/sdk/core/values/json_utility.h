@@ -11,7 +11,8 @@ namespace CorvunaSDK::JsonUtility {
 /// Lists and maps nested deeper than this are refused by the reader.
 inline constexpr int kMaxDepth = 64;
 
-/// Plain ASCII without whitespace, keys in their order. NaN and the infinities, which JSON lacks, become `null`.
+/// Plain ASCII without whitespace, keys in their order. NaN and the infinities, which JSON lacks, become `null`;
+/// a zero loses its sign.
 std::string Serialize(const Value& value);
 std::string Serialize(const Properties& properties);
 
