@@ -10,6 +10,7 @@
 #include "sdk/core/corvuna.h"
 #include "sdk/core/settings/settings.h"
 #include "sdk/core/startup/routine_runner.h"
+#include "sdk/core/values/value.h"
 
 namespace CorvunaSDK {
 namespace {
@@ -115,8 +116,9 @@ void AmazonAdsAdapter::Initialize() {
     amazon.SetMraidPolicy("CUSTOM");
     amazon.SetAdNetworkInfo("MAX");
     amazon.SetMraidSupportedVersions({"1.0", "2.0", "3.0"});
-    LogInfo(fmt::format("Amazon is initialized: {}, test mode: {}, is get location enabled {}", amazon.IsInitialized(),
-                        amazon.IsTestMode(), amazon.IsLocationEnabled()));
+    const auto flag = [](bool value) { return Value(value).ToString(); };
+    LogInfo(fmt::format("Amazon is initialized: {}, test mode: {}, is get location enabled {}",
+                        flag(amazon.IsInitialized()), flag(amazon.IsTestMode()), flag(amazon.IsLocationEnabled())));
 }
 
 Routine AmazonAdsAdapter::RequestBannerAd(std::string adUnitId) {
