@@ -1,8 +1,12 @@
 #include "app/application.h"
 
 #include <malloc.h>
+#include <sched.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <mutex>
+#include <string>
 
 #include "app/modules.h"
 #include "engine/audio/audio.h"
@@ -31,8 +35,22 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
 }
 
+/// A software rasteriser fills pixels on one thread per processor, while the frame's vertices are transformed on the
+/// thread that draws, which is the one that the frame waits for. Measured at 540x960 on 4, 8 and 15 processors,
+/// frames took no longer, and less work, with one processor left to that thread and no more than eight filling.
+/// The player's own setting stays. It has to be made before the first window opens.
+void ShareProcessorsWithRasteriser() {
+    constexpr int kMostFillingThreads = 8;
+    cpu_set_t usable;
+    CPU_ZERO(&usable);
+    const int processors = sched_getaffinity(0, sizeof(usable), &usable) == 0 ? CPU_COUNT(&usable) : 1;
+    const int threads = std::clamp(processors - 1, 0, kMostFillingThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 void PrepareProcess() {
     KeepFreedMemory();
+    ShareProcessorsWithRasteriser();
     RegisterModules();
     FrameLoop::Append(FramePhase::Draw, "Drawing", [] {
         if (drawThisFrame) DrawFrame(Screen::Size());

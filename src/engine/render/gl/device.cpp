@@ -18,6 +18,9 @@
 namespace Engine {
 namespace {
 
+/// Fewer copies of a small mesh are drawn as instances even by a software rasteriser.
+constexpr int kFewestCopiesToRepeat = 2;
+
 /// A software rasteriser fills pixels on threads of its own, but only once it is handed the work. Doing that in
 /// portions lets it run while the rest of the frame's vertices are transformed.
 constexpr int kTrianglesPerFlush = 8'000;
@@ -94,6 +97,8 @@ struct Device::State {
     bool halfFloats = Mentions(GL_EXTENSIONS, "GL_EXT_color_buffer_float") ||
                       Mentions(GL_EXTENSIONS, "GL_EXT_color_buffer_half_float");
     Gl::Name instances{Gl::Name::Kind::Buffer};
+    std::span<const Instance> copies;
+    Gl::RepeatedMesh repeated;
     Gl::Name noVertices{Gl::Name::Kind::VertexArray};
     Gl::FlatBuffer flat;
     Material flatFill{Shader::Find("engine/flat_fill")};
@@ -165,6 +170,7 @@ void Device::SetViewProjection(const Mat4& viewProjection) {
 }
 
 void Device::SetInstances(std::span<const Instance> instances) {
+    _state->copies = instances;
     glBindBuffer(GL_ARRAY_BUFFER, _state->instances);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(), GL_STREAM_DRAW);
 }
@@ -172,7 +178,12 @@ void Device::SetInstances(std::span<const Instance> instances) {
 void Device::Draw(const DrawState& state, int firstInstance, int count) {
     if (!_state->Use(*state.material, state.block, state.receivesShadows)) return;
     glFrontFace(state.mirrored ? GL_CCW : GL_CW);
-    Gl::CopyOf<Gl::MeshBuffers>(*state.mesh).Draw(state.subMesh, _state->instances, firstInstance, count);
+    const Gl::MeshBuffers& buffers = Gl::CopyOf<Gl::MeshBuffers>(*state.mesh);
+    if (_state->software && count >= kFewestCopiesToRepeat && buffers.CanRepeat()) {
+        _state->repeated.Draw(buffers, state.subMesh, _state->copies.subspan(firstInstance, count));
+    } else {
+        buffers.Draw(state.subMesh, _state->instances, firstInstance, count);
+    }
     _state->CountTriangles(count * static_cast<int>(state.mesh->Data().subMeshes[state.subMesh].size() / 3));
 }
 

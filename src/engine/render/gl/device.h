@@ -66,7 +66,7 @@ public:
     void Clear(const std::optional<Color>& color);
 
     void SetViewProjection(const Mat4& viewProjection);
-    /// Replaces the instances that `Draw` picks from.
+    /// Replaces the instances that `Draw` picks from. They have to stay in place until the next call.
     void SetInstances(std::span<const Instance> instances);
     void Draw(const DrawState& state, int firstInstance, int count);
     void DrawOverImage(const Material& material);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <glm/gtc/packing.hpp>
+#include <memory>
 
 #include "engine/render/gl/device.h"
 #include "engine/render/mesh.h"
@@ -13,12 +14,12 @@ namespace {
 
 constexpr GLuint kFirstInstanceAttribute = 4;
 constexpr GLuint kInstanceAttributes = sizeof(Instance) / sizeof(Vec4);
+/// Meshes with more vertices gain little from `RepeatedMesh`, for what their copies cost.
+constexpr std::size_t kMostVerticesToRepeat = 64;
 
-struct Vertex {
-    Vec3 position;
-    Vec3 normal;
-    std::uint32_t color;
-    Vec2 uv;
+struct RepeatedVertex {
+    Vertex vertex;
+    Instance copy;
 };
 
 const void* Offset(std::size_t bytes) {
@@ -28,6 +29,13 @@ const void* Offset(std::size_t bytes) {
 void SetAttribute(GLuint location, GLint size, GLsizei stride, std::size_t offset, GLenum type = GL_FLOAT) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, size, type, type == GL_FLOAT ? GL_FALSE : GL_TRUE, stride, Offset(offset));
+}
+
+void SetVertexAttributes(GLsizei stride) {
+    SetAttribute(0, 3, stride, offsetof(Vertex, position));
+    SetAttribute(1, 3, stride, offsetof(Vertex, normal));
+    SetAttribute(2, 4, stride, offsetof(Vertex, color), GL_UNSIGNED_BYTE);
+    SetAttribute(3, 2, stride, offsetof(Vertex, uv));
 }
 
 template <typename T>
@@ -56,14 +64,21 @@ void MeshBuffers::Upload(const Mesh& mesh) {
         _subMeshStarts.push_back(indices.size());
     }
 
+    std::vector<Vertex> vertices = Interleave(mesh.Data());
     glBindVertexArray(_layout);
     Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, indices, GL_STATIC_DRAW);
-    Fill(GL_ARRAY_BUFFER, _vertices, Interleave(mesh.Data()), GL_STATIC_DRAW);
-    SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-    SetAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
-    SetAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color), GL_UNSIGNED_BYTE);
-    SetAttribute(3, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    Fill(GL_ARRAY_BUFFER, _vertices, vertices, GL_STATIC_DRAW);
+    SetVertexAttributes(sizeof(Vertex));
     for (GLuint i = 0; i < kInstanceAttributes; ++i) glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
+
+    const bool few = vertices.size() <= kMostVerticesToRepeat;
+    _fewVertices = few ? std::move(vertices) : std::vector<Vertex>();
+    _fewIndices = few ? std::move(indices) : std::vector<std::uint32_t>();
+}
+
+std::span<const std::uint32_t> MeshBuffers::SubMeshIndices(int subMesh) const {
+    const std::size_t start = _subMeshStarts.at(subMesh);
+    return std::span(_fewIndices).subspan(start, _subMeshStarts.at(subMesh + 1) - start);
 }
 
 void MeshBuffers::Draw(int subMesh, const Name& instances, int firstInstance, int count) const {
@@ -77,6 +92,29 @@ void MeshBuffers::Draw(int subMesh, const Name& instances, int firstInstance, in
     const std::size_t start = _subMeshStarts.at(subMesh);
     const auto indexCount = static_cast<GLsizei>(_subMeshStarts.at(subMesh + 1) - start);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, Offset(start * sizeof(std::uint32_t)), count);
+}
+
+void RepeatedMesh::Draw(const MeshBuffers& mesh, int subMesh, std::span<const Instance> copies) {
+    const std::span<const Vertex> vertices = mesh.FewVertices();
+    const std::span<const std::uint32_t> indices = mesh.SubMeshIndices(subMesh);
+    _vertexData.resize(copies.size() * vertices.size() * sizeof(RepeatedVertex));
+    _indexData.clear();
+    auto* next = reinterpret_cast<RepeatedVertex*>(_vertexData.data());
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        for (const Vertex& vertex : vertices) std::construct_at(next++, vertex, copies[i]);
+        const auto first = static_cast<std::uint32_t>(i * vertices.size());
+        for (const std::uint32_t index : indices) _indexData.push_back(first + index);
+    }
+
+    glBindVertexArray(_layout);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, _indexData, GL_STREAM_DRAW);
+    Fill(GL_ARRAY_BUFFER, _vertices, _vertexData, GL_STREAM_DRAW);
+    SetVertexAttributes(sizeof(RepeatedVertex));
+    for (GLuint i = 0; i < kInstanceAttributes; ++i) {
+        SetAttribute(kFirstInstanceAttribute + i, 4, sizeof(RepeatedVertex),
+                     offsetof(RepeatedVertex, copy) + i * sizeof(Vec4));
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indexData.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 void FlatBuffer::Upload(const Painter& painter) {

@@ -1,16 +1,27 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/gl/gl_object.h"
 
 namespace Engine {
 class Mesh;
 class Painter;
+struct Instance;
 } // namespace Engine
 
 namespace Engine::Gl {
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    std::uint32_t color;
+    Vec2 uv;
+};
 
 /// A mesh's vertices and indices, laid out as shaders/include/mesh.inc reads them.
 class MeshBuffers {
@@ -18,11 +29,34 @@ public:
     void Upload(const Mesh& mesh);
     void Draw(int subMesh, const Name& instances, int firstInstance, int count) const;
 
+    /// Whether the mesh is small enough to be drawn by `RepeatedMesh`.
+    bool CanRepeat() const { return !_fewVertices.empty(); }
+    std::span<const Vertex> FewVertices() const { return _fewVertices; }
+    std::span<const std::uint32_t> SubMeshIndices(int subMesh) const;
+
 private:
     Name _layout{Name::Kind::VertexArray};
     Name _vertices{Name::Kind::Buffer};
     Name _indices{Name::Kind::Buffer};
     std::vector<std::size_t> _subMeshStarts; ///< In indices, with the total at the end.
+    /// Kept for a small mesh only.
+    std::vector<Vertex> _fewVertices;
+    std::vector<std::uint32_t> _fewIndices;
+};
+
+/// Copies of a small mesh laid one after another in a single draw, each vertex carrying its copy's placement, which
+/// the vertex stage reads as it reads an instance's. A software rasteriser transforms the vertices of each instance
+/// apart, at a cost for each, so many copies of a few vertices are drawn sooner this way, to the same pixels.
+class RepeatedMesh {
+public:
+    void Draw(const MeshBuffers& mesh, int subMesh, std::span<const Instance> copies);
+
+private:
+    Name _layout{Name::Kind::VertexArray};
+    Name _vertices{Name::Kind::Buffer};
+    Name _indices{Name::Kind::Buffer};
+    std::vector<std::byte> _vertexData;
+    std::vector<std::uint32_t> _indexData;
 };
 
 /// A painter's vertices, laid out as shaders/include/flat.inc reads them.
