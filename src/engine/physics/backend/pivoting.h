@@ -5,12 +5,15 @@
 #include <BulletDynamics/MLCPSolvers/btDantzigLCP.h>
 #include <BulletDynamics/MLCPSolvers/btMLCPSolverInterface.h>
 
+#include "engine/physics/backend/skyline.h"
+
 namespace Engine::Backend {
 
 /// Bullet's Dantzig solver, with memory that is kept from call to call.
 ///
 /// Rows without bounds are factored all at once, which is far cheaper than pivoting them in one by one. A joint stays
-/// within its bounds until the moment it breaks, so the first attempt leaves them out.
+/// within its bounds until the moment it breaks, so the first attempt leaves them out. It also solves for the joints
+/// apart: they are eliminated through their sparse factors, and only the contacts that remain are pivoted.
 class Pivoting final : public btMLCPSolverInterface {
 public:
     bool solveMLCP(const btMatrixXu& matrix, const btVectorXu& b, btVectorXu& x, const btVectorXu& low,
@@ -21,12 +24,22 @@ private:
 
     /// False when a joint would have to give more than it may.
     bool SolveWithUnbreakableJoints(const Problem& problem);
+    /// False when the joints' matrix cannot be factored.
+    bool EliminateJoints(const Problem& problem);
+    /// Takes the bounds of the rows that are not joints.
+    bool LoadOthers(const Problem& problem);
+    void SolveJoints(const Problem& problem);
     /// Copies the problem, which solving destroys.
     void Load(const Problem& problem);
     bool Solve();
 
     std::vector<btScalar> _matrix, _b, _x, _slack, _low, _high;
     std::vector<int> _dependencies;
+    /// The unbounded rows, the others, and the place of each row among its kind.
+    std::vector<int> _joints, _others, _placeOf;
+    Skyline _jointFactors;
+    /// The joints' right-hand side and their coupling to the other rows, both times the lower factor's inverse.
+    std::vector<btScalar> _free, _coupling;
     btDantzigScratchMemory _scratch;
 };
 
