@@ -29,20 +29,25 @@ bool Pivoting::solveMLCP(const btMatrixXu& matrix, const btVectorXu& b, btVector
 }
 
 bool Pivoting::SolveWithUnbreakableJoints(const Problem& problem) {
-    if (!EliminateJoints(problem) || !Solve()) {
-        Load(problem);
-        for (const int row : _joints) {
-            _low[row] = -BT_INFINITY;
-            _high[row] = BT_INFINITY;
-        }
-        if (!Solve()) return false;
-    } else {
+    if (EliminateJoints(problem) && Solve()) {
         SolveJoints(problem);
+    } else if (!SolveWholeWithUnboundedJoints(problem)) {
+        return false;
     }
     for (const int row : _joints) {
         if (std::abs(_x[row]) > problem.high[row]) return false;
     }
     return true;
+}
+
+// The same problem, for when the joints' own matrix cannot be factored.
+bool Pivoting::SolveWholeWithUnboundedJoints(const Problem& problem) {
+    Load(problem);
+    for (const int row : _joints) {
+        _low[row] = -BT_INFINITY;
+        _high[row] = BT_INFINITY;
+    }
+    return Solve();
 }
 
 // With x = (j, c) split into joints and others, A j + B c = b_j. What is left for the others is the problem
@@ -85,8 +90,7 @@ bool Pivoting::EliminateJoints(const Problem& problem) {
             const btScalar scaled = coupling[r] * inverse;
             if (scaled == 0) continue;
             _b[r] -= scaled * _free[i];
-            btScalar* target = &_matrix[r * others];
-            for (size_t c = 0; c < others; ++c) target[c] -= scaled * coupling[c];
+            SubtractScaled(&_matrix[r * others], coupling, scaled, static_cast<int>(others));
         }
     }
     return LoadOthers(problem);

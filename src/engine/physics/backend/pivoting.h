@@ -11,9 +11,10 @@ namespace Engine::Backend {
 
 /// Bullet's Dantzig solver, with memory that is kept from call to call.
 ///
-/// Rows without bounds are factored all at once, which is far cheaper than pivoting them in one by one. A joint stays
-/// within its bounds until the moment it breaks, so the first attempt leaves them out. It also solves for the joints
-/// apart: they are eliminated through their sparse factors, and only the contacts that remain are pivoted.
+/// Rows without bounds are solved for all at once, which is far cheaper than pivoting them in one by one: they are
+/// eliminated through factors that keep to the few neighbours of each joint, and only the rows that remain, the
+/// contacts', are pivoted. A joint stays within its bounds until the moment it breaks, so the first attempt leaves
+/// them out.
 class Pivoting final : public btMLCPSolverInterface {
 public:
     bool solveMLCP(const btMatrixXu& matrix, const btVectorXu& b, btVectorXu& x, const btVectorXu& low,
@@ -24,7 +25,8 @@ private:
 
     /// False when a joint would have to give more than it may.
     bool SolveWithUnbreakableJoints(const Problem& problem);
-    /// False when the joints' matrix cannot be factored.
+    bool SolveWholeWithUnboundedJoints(const Problem& problem);
+    /// Leaves the problem of the other rows. False when the joints cannot be taken out.
     bool EliminateJoints(const Problem& problem);
     /// Takes the bounds of the rows that are not joints.
     bool LoadOthers(const Problem& problem);

@@ -19,6 +19,15 @@ btScalar Dot(const btScalar* a, const btScalar* b, int count) {
 
 } // namespace
 
+// In blocks of four, which the compiler turns into vector instructions.
+void SubtractScaled(btScalar* __restrict target, const btScalar* __restrict source, btScalar factor, int count) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        for (int lane = 0; lane < 4; ++lane) target[i + lane] -= factor * source[i + lane];
+    }
+    for (; i < count; ++i) target[i] -= factor * source[i];
+}
+
 bool Skyline::Factor(const btScalar* matrix, int stride, std::span<const int> picked) {
     const int size = static_cast<int>(picked.size());
     _first.assign(size, 0);
@@ -50,9 +59,7 @@ void Skyline::SolveLower(std::span<btScalar> values, int columns) const {
     for (int row = 0; row < Size(); ++row) {
         btScalar* target = values.data() + static_cast<size_t>(row) * columns;
         for (int k = _first[row]; k < row; ++k) {
-            const btScalar factor = Low(row, k);
-            const btScalar* source = values.data() + static_cast<size_t>(k) * columns;
-            for (int column = 0; column < columns; ++column) target[column] -= factor * source[column];
+            SubtractScaled(target, values.data() + static_cast<size_t>(k) * columns, Low(row, k), columns);
         }
     }
 }

@@ -7,6 +7,9 @@
 
 namespace Engine::Backend {
 
+/// `target` -= `factor` x `source`, for `count` entries. The two must not overlap.
+void SubtractScaled(btScalar* target, const btScalar* source, btScalar factor, int count);
+
 /// The LDLT factors of a symmetric positive definite matrix, kept within each row's skyline: the entries from its
 /// first non-zero to the diagonal. A vehicle's joints only meet their neighbours', so most of a row lies outside it.
 class Skyline {
