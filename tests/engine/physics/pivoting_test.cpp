@@ -114,7 +114,8 @@ TEST(PhysicsPivoting, SolvesAsTheDantzigSolverDoesOnTheWholeProblem) {
         {"standing, some contacts letting go", 1e3, {0, 2, 5}, {2, -1.5, 0.8}},
         {"four standing, two letting go", 1e3, {0, 1, 3, 5}, {2, 1, 0.5, 1.5}},
         {"joints alone", 1e3, {}, {}},
-        {"a joint at its cap", 0.05, {0, 5}, {3, 2}},
+        {"some joints at their caps", 10, {0, 2, 5}, {2, -1.5, 0.8}},
+        {"every joint at its cap", 0.05, {0, 5}, {3, 2}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
