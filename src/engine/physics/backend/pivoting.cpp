@@ -84,13 +84,13 @@ bool Pivoting::EliminateJoints(const Problem& problem) {
         _b[r] = problem.b[_others[r]];
     }
     for (size_t i = 0; i < joints; ++i) {
-        const btScalar* coupling = &_coupling[i * others];
+        const btScalar* coupling = _coupling.data() + i * others;
         const btScalar inverse = 1 / _jointFactors.Diagonal(static_cast<int>(i));
         for (size_t r = 0; r < others; ++r) {
             const btScalar scaled = coupling[r] * inverse;
             if (scaled == 0) continue;
             _b[r] -= scaled * _free[i];
-            SubtractScaled(&_matrix[r * others], coupling, scaled, static_cast<int>(others));
+            SubtractScaled(_matrix.data() + r * others, coupling, scaled, static_cast<int>(others));
         }
     }
     return LoadOthers(problem);
