@@ -29,18 +29,25 @@ bool Pivoting::solveMLCP(const btMatrixXu& matrix, const btVectorXu& b, btVector
 }
 
 bool Pivoting::SolveWithUnbreakableJoints(const Problem& problem) {
-    if (EliminateJoints(problem) && Solve()) {
-        SolveJoints(problem);
-    } else if (!SolveWholeWithUnboundedJoints(problem)) {
-        return false;
-    }
+    SplitRows(problem);
+    if (!SolveEliminated(problem) && !SolveWholeWithUnboundedJoints(problem)) return false;
     for (const int row : _joints) {
         if (std::abs(_x[row]) > problem.high[row]) return false;
     }
     return true;
 }
 
-// The same problem, for when the joints' own matrix cannot be factored.
+// Contacts that cannot be pivoted once the joints are gone tend to stay so for the rest of the step. The whole problem
+// sometimes can be, so it is tried next, and the rest of the step tries only that.
+bool Pivoting::SolveEliminated(const Problem& problem) {
+    if (_eliminationFailed || !EliminateJoints(problem)) return false;
+    _eliminationFailed = !Solve();
+    if (_eliminationFailed) return false;
+    SolveJoints(problem);
+    return true;
+}
+
+// The same problem, for when the joints cannot be taken out of it.
 bool Pivoting::SolveWholeWithUnboundedJoints(const Problem& problem) {
     Load(problem);
     for (const int row : _joints) {
@@ -54,14 +61,6 @@ bool Pivoting::SolveWholeWithUnboundedJoints(const Problem& problem) {
 // (C - B' A^-1 B) c = b_c - B' A^-1 b_j, in the same bounds. With A = L D L', that is W' D^-1 W for W = L^-1 B.
 bool Pivoting::EliminateJoints(const Problem& problem) {
     const int size = problem.b.rows();
-    _joints.clear();
-    _others.clear();
-    _placeOf.resize(size);
-    for (int row = 0; row < size; ++row) {
-        std::vector<int>& kind = problem.IsJointRow(row) ? _joints : _others;
-        _placeOf[row] = static_cast<int>(kind.size());
-        kind.push_back(row);
-    }
     const btScalar* matrix = problem.matrix.getBufferPointer();
     if (_joints.empty() || !_jointFactors.Factor(matrix, size, _joints)) return false;
 
@@ -94,6 +93,17 @@ bool Pivoting::EliminateJoints(const Problem& problem) {
         }
     }
     return LoadOthers(problem);
+}
+
+void Pivoting::SplitRows(const Problem& problem) {
+    _joints.clear();
+    _others.clear();
+    _placeOf.resize(problem.b.rows());
+    for (int row = 0; row < problem.b.rows(); ++row) {
+        std::vector<int>& kind = problem.IsJointRow(row) ? _joints : _others;
+        _placeOf[row] = static_cast<int>(kind.size());
+        kind.push_back(row);
+    }
 }
 
 bool Pivoting::LoadOthers(const Problem& problem) {

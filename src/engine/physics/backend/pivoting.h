@@ -19,13 +19,17 @@ class Pivoting final : public btMLCPSolverInterface {
 public:
     bool solveMLCP(const btMatrixXu& matrix, const btVectorXu& b, btVectorXu& x, const btVectorXu& low,
                    const btVectorXu& high, const btAlignedObjectArray<int>& dependencies, int, bool) override;
+    /// Call at the start of each step.
+    void BeginStep() { _eliminationFailed = false; }
 
 private:
     struct Problem;
 
     /// False when a joint would have to give more than it may.
     bool SolveWithUnbreakableJoints(const Problem& problem);
+    bool SolveEliminated(const Problem& problem);
     bool SolveWholeWithUnboundedJoints(const Problem& problem);
+    void SplitRows(const Problem& problem);
     /// Leaves the problem of the other rows. False when the joints cannot be taken out.
     bool EliminateJoints(const Problem& problem);
     /// Takes the bounds of the rows that are not joints.
@@ -43,6 +47,7 @@ private:
     /// The joints' right-hand side and their coupling to the other rows, both times the lower factor's inverse.
     std::vector<btScalar> _free, _coupling;
     btDantzigScratchMemory _scratch;
+    bool _eliminationFailed = false;
 };
 
 } // namespace Engine::Backend
