@@ -14,7 +14,7 @@ namespace Engine::Backend {
 /// Rows without bounds are solved for all at once, which is far cheaper than pivoting them in one by one: they are
 /// eliminated through factors that keep to the few neighbours of each joint, and only the rows that remain, the
 /// contacts', are pivoted. A joint stays within its bounds until the moment it breaks, so the first attempt leaves
-/// them out.
+/// them out. Where the contacts that remain cannot be pivoted, the whole problem is tried as it stands.
 class Pivoting final : public btMLCPSolverInterface {
 public:
     bool solveMLCP(const btMatrixXu& matrix, const btVectorXu& b, btVectorXu& x, const btVectorXu& low,
@@ -47,6 +47,7 @@ private:
     /// The joints' right-hand side and their coupling to the other rows, both times the lower factor's inverse.
     std::vector<btScalar> _free, _coupling;
     btDantzigScratchMemory _scratch;
+    /// Whether, in this step, the contacts left once the joints were taken out could not be pivoted.
     bool _eliminationFailed = false;
 };
 
