@@ -23,6 +23,8 @@ class Solver {
 public:
     Solver();
 
+    void BeginStep() { _pivoting.BeginStep(); }
+
     void Solve(std::span<Body* const> bodies, std::span<Link* const> links,
                std::span<btPersistentManifold* const> manifolds, btDispatcher& dispatcher, btScalar time);
 

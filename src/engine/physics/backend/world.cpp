@@ -63,6 +63,7 @@ void World::Insert(btCollisionObject& object, int layer) {
 
 void World::Step(btScalar time) {
     _touches.BeginStep();
+    _solver.BeginStep();
     for (Body* body : _bodies) body->BeginStep(time);
     for (Link* link : _links) link->BeginStep(time);
     for (int i = 1; i <= kSubSteps; ++i) SubStep(time / kSubSteps, i == kSubSteps);
