@@ -24,7 +24,8 @@ struct GlyphStyle {
     float pixelWidth = 0.1f; ///< How much the field changes across one screen pixel; more gives a softer edge.
 };
 
-/// Collects flat, textured triangles in painting order. Neighbours with the same texture and clip share a draw call.
+/// Collects flat, textured triangles in painting order. Triangles with the same texture and clip share a draw call,
+/// also across others that they do not overlap: drawn out of order, those give the same pixels.
 class Painter {
 public:
     struct Vertex {
@@ -39,8 +40,9 @@ public:
         Shared<Texture> texture;
         bool glyphs = false;
         std::optional<Rect> clip;
-        int first = 0;
-        int count = 0;
+        std::vector<Vertex> vertices;
+        /// Where its triangles lie, those painted one after another joined in one rectangle.
+        std::vector<Rect> areas;
     };
 
     /// What follows shows only inside `clip` (screen pixels); nothing lifts the limit.
@@ -52,15 +54,18 @@ public:
     void AddGlyph(const Shared<Texture>& field, const std::array<FlatVertex, 4>& corners, const GlyphStyle& style);
 
     void Clear();
-    const std::vector<Vertex>& Vertices() const { return _vertices; }
+    /// In drawing order.
     const std::vector<Batch>& Batches() const { return _batches; }
 
 private:
     void Add(const Shared<Texture>& texture, std::span<const FlatVertex> corners, const GlyphStyle* style);
+    /// The batch that can take triangles over `area` without changing what is painted over what.
+    Batch& BatchFor(const Shared<Texture>& texture, bool glyphs, const Rect& area);
 
     std::optional<Rect> _clip;
-    std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
+    /// The batch that took the last triangles, if any.
+    std::optional<std::size_t> _lastBatch;
 };
 
 } // namespace Engine

@@ -232,6 +232,27 @@ TEST_F(Drawing, AClipLimitsItsOwnLayerOnly) {
     EXPECT_THAT(Pixel(175, 175), IsColor(0, 1, 0));
 }
 
+TEST_F(Drawing, LikeQuadsShareACallAcrossOthersThatTheyDoNotOverlap) {
+    const auto white = std::make_shared<Texture>(Vec2i(1), Texture::Format::Rgba, std::vector<std::uint8_t>(4, 255));
+    const Picture picture({}, [&](Painter& painter) {
+        painter.AddQuad(nullptr, Corners({{0, 0}, {40, 40}}, kRed));
+        painter.AddQuad(white, Corners({{20, 20}, {60, 60}}, kGreen));
+        painter.AddQuad(nullptr, Corners({{100, 100}, {140, 140}}, kRed));
+        painter.AddQuad(nullptr, Corners({{30, 30}, {50, 50}}, kBlue));
+        painter.AddQuad(white, Corners({{140, 100}, {180, 140}}, kGreen));
+    });
+    EXPECT_EQ(Draw(), 3);
+    for (const auto& [x, y, color] : {std::tuple(10, 10, kRed),
+                                      {25, 25, kGreen},
+                                      {40, 40, kBlue},
+                                      {55, 55, kGreen},
+                                      {120, 120, kRed},
+                                      {139, 120, kRed},
+                                      {140, 120, kGreen}}) {
+        EXPECT_THAT(Pixel(x, y), IsColor(color.r, color.g, color.b)) << x << ", " << y;
+    }
+}
+
 TEST_F(Drawing, NearerThingsShowOverALayerBeforeTheCameraAndALaterCameraOverOverlays) {
     const Picture panel({0, camera, 5}, {{0, 0}, {200, 100}}, kBlue);
     Square({-2, -2, -0.1f}, kRed);

@@ -199,13 +199,18 @@ void Device::DrawFlat(const Painter& painter, std::optional<float> depth) {
     _state->flat.Upload(painter);
     ShaderValues block;
     block.SetVector("FlatPlane", Vec4(2.0f / Vec2(_state->targetSize), depth.value_or(0), 0));
+    GLint first = 0;
     for (const Painter::Batch& batch : painter.Batches()) {
+        const auto count = static_cast<GLsizei>(batch.vertices.size());
         block.SetTexture("_MainTex", batch.texture);
         const Material& picture = batch.texture ? _state->flatImage : _state->flatFill;
-        if (!_state->Use(batch.glyphs ? _state->flatGlyph : picture, &block, false)) continue;
+        if (!_state->Use(batch.glyphs ? _state->flatGlyph : picture, &block, false)) {
+            first += count;
+            continue;
+        }
         Switch(GL_DEPTH_TEST, depth.has_value());
         ApplyClip(batch.clip);
-        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        glDrawArrays(GL_TRIANGLES, std::exchange(first, first + count), count);
     }
     ApplyClip(std::nullopt);
 }

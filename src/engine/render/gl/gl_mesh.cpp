@@ -120,7 +120,10 @@ void RepeatedMesh::Draw(const MeshBuffers& mesh, int subMesh, std::span<const In
 void FlatBuffer::Upload(const Painter& painter) {
     using Corner = Painter::Vertex;
     glBindVertexArray(_layout);
-    Fill(GL_ARRAY_BUFFER, _vertices, painter.Vertices(), GL_STREAM_DRAW);
+    _data.clear();
+    for (const Painter::Batch& batch : painter.Batches())
+        _data.insert(_data.end(), batch.vertices.begin(), batch.vertices.end());
+    Fill(GL_ARRAY_BUFFER, _vertices, _data, GL_STREAM_DRAW);
     SetAttribute(0, 2, sizeof(Corner), offsetof(Corner, position));
     SetAttribute(1, 2, sizeof(Corner), offsetof(Corner, uv));
     SetAttribute(2, 4, sizeof(Corner), offsetof(Corner, color));

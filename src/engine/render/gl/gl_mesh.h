@@ -7,10 +7,10 @@
 
 #include "engine/core/math.h"
 #include "engine/render/gl/gl_object.h"
+#include "engine/render/painter.h"
 
 namespace Engine {
 class Mesh;
-class Painter;
 struct Instance;
 } // namespace Engine
 
@@ -59,7 +59,7 @@ private:
     std::vector<std::uint32_t> _indexData;
 };
 
-/// A painter's vertices, laid out as shaders/include/flat.inc reads them.
+/// A painter's vertices, laid out as shaders/include/flat.inc reads them, one batch after another.
 class FlatBuffer {
 public:
     /// Leaves the buffer bound for drawing.
@@ -68,6 +68,7 @@ public:
 private:
     Name _layout{Name::Kind::VertexArray};
     Name _vertices{Name::Kind::Buffer};
+    std::vector<Painter::Vertex> _data;
 };
 
 } // namespace Engine::Gl
