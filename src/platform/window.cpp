@@ -43,6 +43,8 @@ SDL_Window* CreateWindow(Vec2i size, Window::Kind kind) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Stored as BGRA, pixels are read back from memory as they stand; a window on a desktop shows no alpha.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, kind == Window::Kind::Offscreen ? 8 : 0);
 
     if (kind == Window::Kind::Desktop) size = FitToDisplay(size);
     return SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -20,6 +22,9 @@ namespace {
 
 /// Fewer copies of a small mesh are drawn as instances even by a software rasteriser.
 constexpr int kFewestCopiesToRepeat = 2;
+
+/// BGRA from EXT_read_format_bgra, which a window stored that way hands over as it stands.
+constexpr GLenum kBgra = 0x80E1;
 
 /// A software rasteriser fills pixels on threads of its own, but only once it is handed the work. Doing that in
 /// portions lets it run while the rest of the frame's vertices are transformed.
@@ -54,6 +59,33 @@ void Apply(const Shader::Settings& settings) {
     Switch(GL_DEPTH_TEST, settings.depth != Depth::Off);
     glDepthFunc(settings.depth == Depth::Write ? GL_ALWAYS : GL_LEQUAL);
     glDepthMask(settings.depth == Depth::Test ? GL_FALSE : GL_TRUE);
+}
+
+/// Eight pixels at a time, in words of four bytes, which the compiler turns into wide operations.
+template <typename Change>
+void ChangePixels(std::vector<std::uint8_t>& pixels, Change change) {
+    std::array<std::uint32_t, 8> block{};
+    std::size_t i = 0;
+    for (; i + sizeof(block) <= pixels.size(); i += sizeof(block)) {
+        std::memcpy(block.data(), &pixels[i], sizeof(block));
+        for (std::uint32_t& pixel : block) pixel = change(pixel);
+        std::memcpy(&pixels[i], block.data(), sizeof(block));
+    }
+    for (; i < pixels.size(); i += 4) {
+        std::memcpy(block.data(), &pixels[i], 4);
+        block[0] = change(block[0]);
+        std::memcpy(&pixels[i], block.data(), 4);
+    }
+}
+
+void OpaqueFromBgra(std::vector<std::uint8_t>& pixels) {
+    static_assert(std::endian::native == std::endian::little);
+    ChangePixels(pixels,
+                 [](std::uint32_t p) { return (p & 0xff00) | (p >> 16 & 0xff) | (p & 0xff) << 16 | 0xff000000; });
+}
+
+void OpaqueFromRgba(std::vector<std::uint8_t>& pixels) {
+    ChangePixels(pixels, [](std::uint32_t p) { return p | 0xff000000; });
 }
 
 void ApplyClip(const std::optional<Rect>& clip) {
@@ -222,7 +254,15 @@ void Device::Compile(const Shader& shader) {
 std::vector<std::uint8_t> Device::ReadWindow(Vec2i size) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // Converting to RGBA byte by byte takes a software rasteriser longer than drawing the interface did.
+    GLint format = 0;
+    GLint type = 0;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    const bool bgra = format == kBgra && type == GL_UNSIGNED_BYTE;
+    glReadPixels(0, 0, size.x, size.y, bgra ? kBgra : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // The window shows no transparency, whatever its alpha channel holds.
+    bgra ? OpaqueFromBgra(pixels) : OpaqueFromRgba(pixels);
     return pixels;
 }
 
