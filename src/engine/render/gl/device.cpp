@@ -130,7 +130,9 @@ struct Device::State {
                       Mentions(GL_EXTENSIONS, "GL_EXT_color_buffer_half_float");
     Gl::Name instances{Gl::Name::Kind::Buffer};
     std::span<const Instance> copies;
-    Gl::RepeatedMesh repeated;
+    /// One for each repeated draw of a frame, in order, which mostly draws what it drew the frame before.
+    std::vector<std::unique_ptr<Gl::RepeatedMesh>> repeated;
+    std::size_t repeatedInFrame = 0;
     Gl::Name noVertices{Gl::Name::Kind::VertexArray};
     Gl::FlatBuffer flat;
     Material flatFill{Shader::Find("engine/flat_fill")};
@@ -212,7 +214,9 @@ void Device::Draw(const DrawState& state, int firstInstance, int count) {
     glFrontFace(state.mirrored ? GL_CCW : GL_CW);
     const Gl::MeshBuffers& buffers = Gl::CopyOf<Gl::MeshBuffers>(*state.mesh);
     if (_state->software && count >= kFewestCopiesToRepeat && buffers.CanRepeat()) {
-        _state->repeated.Draw(buffers, state.subMesh, _state->copies.subspan(firstInstance, count));
+        auto& repeated = _state->repeated;
+        if (_state->repeatedInFrame == repeated.size()) repeated.push_back(std::make_unique<Gl::RepeatedMesh>());
+        repeated[_state->repeatedInFrame++]->Draw(buffers, state.subMesh, _state->copies.subspan(firstInstance, count));
     } else {
         buffers.Draw(state.subMesh, _state->instances, firstInstance, count);
     }
@@ -267,6 +271,7 @@ std::vector<std::uint8_t> Device::ReadWindow(Vec2i size) {
 }
 
 DrawStats Device::TakeStats() {
+    _state->repeatedInFrame = 0;
     return std::exchange(_state->stats, {});
 }
 

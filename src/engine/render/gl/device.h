@@ -77,7 +77,7 @@ public:
     void Compile(const Shader& shader);
     /// RGBA bytes, rows from the bottom up.
     std::vector<std::uint8_t> ReadWindow(Vec2i size);
-    /// What was drawn since the last call.
+    /// What was drawn since the last call, which ends the frame.
     DrawStats TakeStats();
 
 private:

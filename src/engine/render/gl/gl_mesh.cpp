@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
 #include <glm/gtc/packing.hpp>
 #include <memory>
 
@@ -39,7 +40,7 @@ void SetVertexAttributes(GLsizei stride) {
 }
 
 template <typename T>
-void Fill(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum usage) {
+void FillBuffer(GLenum target, GLuint buffer, const std::vector<T>& items, GLenum usage) {
     glBindBuffer(target, buffer);
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
 }
@@ -57,6 +58,8 @@ std::vector<Vertex> Interleave(const MeshData& data) {
 } // namespace
 
 void MeshBuffers::Upload(const Mesh& mesh) {
+    static std::uint64_t uploads = 0;
+    _upload = ++uploads;
     std::vector<std::uint32_t> indices;
     _subMeshStarts = {0};
     for (const auto& triangles : mesh.Data().subMeshes) {
@@ -66,8 +69,8 @@ void MeshBuffers::Upload(const Mesh& mesh) {
 
     std::vector<Vertex> vertices = Interleave(mesh.Data());
     glBindVertexArray(_layout);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, indices, GL_STATIC_DRAW);
-    Fill(GL_ARRAY_BUFFER, _vertices, vertices, GL_STATIC_DRAW);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, indices, GL_STATIC_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, _vertices, vertices, GL_STATIC_DRAW);
     SetVertexAttributes(sizeof(Vertex));
     for (GLuint i = 0; i < kInstanceAttributes; ++i) glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
 
@@ -94,7 +97,21 @@ void MeshBuffers::Draw(int subMesh, const Name& instances, int firstInstance, in
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, Offset(start * sizeof(std::uint32_t)), count);
 }
 
+bool RepeatedMesh::Holds(const MeshBuffers& mesh, int subMesh, std::span<const Instance> copies) const {
+    return mesh.UploadNumber() == _upload && subMesh == _subMesh && copies.size() == _copies.size() &&
+           std::memcmp(copies.data(), _copies.data(), copies.size_bytes()) == 0;
+}
+
 void RepeatedMesh::Draw(const MeshBuffers& mesh, int subMesh, std::span<const Instance> copies) {
+    glBindVertexArray(_layout);
+    if (!Holds(mesh, subMesh, copies)) Fill(mesh, subMesh, copies);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indexData.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+void RepeatedMesh::Fill(const MeshBuffers& mesh, int subMesh, std::span<const Instance> copies) {
+    _upload = mesh.UploadNumber();
+    _subMesh = subMesh;
+    _copies.assign(copies.begin(), copies.end());
     const std::span<const Vertex> vertices = mesh.FewVertices();
     const std::span<const std::uint32_t> indices = mesh.SubMeshIndices(subMesh);
     _vertexData.resize(copies.size() * vertices.size() * sizeof(RepeatedVertex));
@@ -106,15 +123,13 @@ void RepeatedMesh::Draw(const MeshBuffers& mesh, int subMesh, std::span<const In
         for (const std::uint32_t index : indices) _indexData.push_back(first + index);
     }
 
-    glBindVertexArray(_layout);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, _indexData, GL_STREAM_DRAW);
-    Fill(GL_ARRAY_BUFFER, _vertices, _vertexData, GL_STREAM_DRAW);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, _indexData, GL_STREAM_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, _vertices, _vertexData, GL_STREAM_DRAW);
     SetVertexAttributes(sizeof(RepeatedVertex));
     for (GLuint i = 0; i < kInstanceAttributes; ++i) {
         SetAttribute(kFirstInstanceAttribute + i, 4, sizeof(RepeatedVertex),
                      offsetof(RepeatedVertex, copy) + i * sizeof(Vec4));
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indexData.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 void FlatBuffer::Upload(const Painter& painter) {
@@ -123,7 +138,7 @@ void FlatBuffer::Upload(const Painter& painter) {
     _data.clear();
     for (const Painter::Batch& batch : painter.Batches())
         _data.insert(_data.end(), batch.vertices.begin(), batch.vertices.end());
-    Fill(GL_ARRAY_BUFFER, _vertices, _data, GL_STREAM_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, _vertices, _data, GL_STREAM_DRAW);
     SetAttribute(0, 2, sizeof(Corner), offsetof(Corner, position));
     SetAttribute(1, 2, sizeof(Corner), offsetof(Corner, uv));
     SetAttribute(2, 4, sizeof(Corner), offsetof(Corner, color));

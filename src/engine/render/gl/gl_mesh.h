@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/gl/device.h"
 #include "engine/render/gl/gl_object.h"
 #include "engine/render/painter.h"
 
 namespace Engine {
 class Mesh;
-struct Instance;
 } // namespace Engine
 
 namespace Engine::Gl {
@@ -33,11 +33,14 @@ public:
     bool CanRepeat() const { return !_fewVertices.empty(); }
     std::span<const Vertex> FewVertices() const { return _fewVertices; }
     std::span<const std::uint32_t> SubMeshIndices(int subMesh) const;
+    /// Different for every upload of every mesh.
+    std::uint64_t UploadNumber() const { return _upload; }
 
 private:
     Name _layout{Name::Kind::VertexArray};
     Name _vertices{Name::Kind::Buffer};
     Name _indices{Name::Kind::Buffer};
+    std::uint64_t _upload = 0;
     std::vector<std::size_t> _subMeshStarts; ///< In indices, with the total at the end.
     /// Kept for a small mesh only.
     std::vector<Vertex> _fewVertices;
@@ -47,14 +50,21 @@ private:
 /// Copies of a small mesh laid one after another in a single draw, each vertex carrying its copy's placement, which
 /// the vertex stage reads as it reads an instance's. A software rasteriser transforms the vertices of each instance
 /// apart, at a cost for each, so many copies of a few vertices are drawn sooner this way, to the same pixels.
+/// Copies that stay where they were, as scenery does, are drawn again from the same buffers.
 class RepeatedMesh {
 public:
     void Draw(const MeshBuffers& mesh, int subMesh, std::span<const Instance> copies);
 
 private:
+    bool Holds(const MeshBuffers& mesh, int subMesh, std::span<const Instance> copies) const;
+    void Fill(const MeshBuffers& mesh, int subMesh, std::span<const Instance> copies);
+
     Name _layout{Name::Kind::VertexArray};
     Name _vertices{Name::Kind::Buffer};
     Name _indices{Name::Kind::Buffer};
+    std::uint64_t _upload = 0;
+    int _subMesh = 0;
+    std::vector<Instance> _copies;
     std::vector<std::byte> _vertexData;
     std::vector<std::uint32_t> _indexData;
 };
