@@ -98,6 +98,18 @@ TEST_F(Drawing, OnlyWhatIsOnInViewAndInTheMaskIsDrawnAndEqualThingsShareACall) {
     for (const float x : {-2.0f, 0.0f, 2.0f}) EXPECT_THAT(PixelAt({x, 2, 0}), IsColor(0, 0, 0));
 }
 
+TEST_F(Drawing, CopiesThatMoveOrChangeColourAreDrawnAnew) {
+    const auto left = Square({-2, 0, 0}, kRed);
+    const auto right = Square({2, 0, 0}, kGreen);
+    Draw();
+    left->Owner().SetPosition({-2, 2, 0});
+    right->color = kBlue;
+    EXPECT_EQ(Draw(), 1);
+    EXPECT_THAT(PixelAt({-2, 2, 0}), IsColor(1, 0, 0));
+    EXPECT_THAT(PixelAt({-2, 0, 0}), IsColor(0, 0, 0));
+    EXPECT_THAT(PixelAt({2, 0, 0}), IsColor(0, 0, 1));
+}
+
 TEST_F(Drawing, APropertyBlockChangesOneRendererOnly) {
     Square({-2, 0, 0}, kGreen, "materials/toy")->PropertyBlock().SetColor("_Highlight", kRed);
     Square({2, 0, 0}, kGreen, "materials/toy");
