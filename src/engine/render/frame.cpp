@@ -56,16 +56,27 @@ void DrawScreen(FrameState& state, const Target& screen) {
         for (; overlay != overlays.end() && (*overlay)->GetPlacement().sortingOrder < order; ++overlay) {
             (*overlay)->PaintGuarded(state.painter);
         }
+    };
+    const auto drawPainted = [&] {
         if (state.painter.Batches().empty()) return;
         screen.Bind();
         device.DrawFlat(state.painter, std::nullopt);
     };
+    bool topPainted = false;
+    const auto paintTop = [&] {
+        paintBelow(std::numeric_limits<int>::max());
+        topPainted = true;
+    };
     for (const Ref<Camera>& camera : cameras) {
         if (!camera) continue;
         paintBelow(camera->sortingOrder);
-        camera->Guarded([&] { state.cameraPass.Draw(*camera, screen); });
+        drawPainted();
+        // The overlays above the last camera are painted while its scene is filled in.
+        const bool last = &camera == &cameras.back();
+        camera->Guarded([&] { state.cameraPass.Draw(*camera, screen, last ? paintTop : std::function<void()>()); });
     }
-    paintBelow(std::numeric_limits<int>::max());
+    if (!topPainted) paintTop();
+    drawPainted();
 }
 
 } // namespace

@@ -23,6 +23,9 @@ namespace {
 /// Fewer copies of a small mesh are drawn as instances even by a software rasteriser.
 constexpr int kFewestCopiesToRepeat = 2;
 
+/// The interface's triangles are few and large, so they are handed over in smaller portions: 200 quads.
+constexpr GLsizei kFlatVerticesPerFlush = 1'200;
+
 /// BGRA from EXT_read_format_bgra, which a window stored that way hands over as it stands.
 constexpr GLenum kBgra = 0x80E1;
 
@@ -236,6 +239,7 @@ void Device::DrawFlat(const Painter& painter, std::optional<float> depth) {
     ShaderValues block;
     block.SetVector("FlatPlane", Vec4(2.0f / Vec2(_state->targetSize), depth.value_or(0), 0));
     GLint first = 0;
+    GLsizei unflushed = 0;
     for (const Painter::Batch& batch : painter.Batches()) {
         const auto count = static_cast<GLsizei>(batch.vertices.size());
         block.SetTexture("_MainTex", batch.texture);
@@ -246,7 +250,17 @@ void Device::DrawFlat(const Painter& painter, std::optional<float> depth) {
         }
         Switch(GL_DEPTH_TEST, depth.has_value());
         ApplyClip(batch.clip);
-        glDrawArrays(GL_TRIANGLES, std::exchange(first, first + count), count);
+        for (GLsizei done = 0; done < count;) {
+            const GLsizei left = count - done;
+            const GLsizei part = _state->software ? std::min(left, kFlatVerticesPerFlush - unflushed) : left;
+            glDrawArrays(GL_TRIANGLES, first + done, part);
+            done += part;
+            if (_state->software && (unflushed += part) == kFlatVerticesPerFlush) {
+                glFlush();
+                unflushed = 0;
+            }
+        }
+        first += count;
     }
     ApplyClip(std::nullopt);
 }

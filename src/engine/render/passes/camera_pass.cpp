@@ -86,7 +86,7 @@ const Shared<RenderTexture>& Resized(Shared<RenderTexture>& texture, Vec2i size)
     return texture;
 }
 
-void CameraPass::Draw(Camera& camera, const Target& target) {
+void CameraPass::Draw(Camera& camera, const Target& target, const std::function<void()>& meanwhile) {
     const std::size_t requestsOfFrame = Graphics::Requests().size();
     camera.Guarded([&] { Camera::BeforeCull(camera); });
     Cull(camera);
@@ -96,10 +96,12 @@ void CameraPass::Draw(Camera& camera, const Target& target) {
     if (camera.RenderImage.HasSubscribers()) {
         DrawScene(camera, {Resized(_beforeEffect, target.size), target.size, target.samples});
         Device::Get().Resolve(*_beforeEffect);
+        if (meanwhile) meanwhile();
         target.Bind();
         camera.RenderImage(_beforeEffect);
     } else {
         DrawScene(camera, target);
+        if (meanwhile) meanwhile();
     }
     Graphics::Requests().resize(requestsOfFrame);
 }

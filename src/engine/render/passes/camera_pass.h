@@ -24,7 +24,8 @@ const Shared<RenderTexture>& Resized(Shared<RenderTexture>& texture, Vec2i size)
 /// camera's flat layers among them, and last the camera's image effect.
 class CameraPass {
 public:
-    void Draw(Camera& camera, const Target& target);
+    /// `meanwhile` runs once the scene is handed over, before the image effect that has to wait for its pixels.
+    void Draw(Camera& camera, const Target& target, const std::function<void()>& meanwhile = {});
 
 private:
     void Cull(Camera& camera);
