@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/flat_layer.h"
 #include "engine/render/painter.h"
 #include "engine/render/passes/draw_list.h"
