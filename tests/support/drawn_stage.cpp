@@ -14,6 +14,7 @@ DrawnStage::DrawnStage(Vec2i size) {
 }
 
 DrawnStage::~DrawnStage() {
+    SetAntiAliasing(std::nullopt);
     ReleaseGraphics();
 }
 

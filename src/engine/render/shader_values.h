@@ -48,6 +48,7 @@ public:
 
     const Value* Find(ShaderName name) const;
     bool Empty() const { return _values.empty(); }
+    const std::vector<Value>& Values() const { return _values; }
 
 private:
     Value& Slot(ShaderName name);

@@ -1,7 +1,9 @@
 #include "engine/assets/content_files.h"
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/flat_layer.h"
 #include "engine/render/frame.h"
+#include "engine/render/gl/device.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
@@ -210,6 +212,33 @@ TEST_F(Drawing, ASmallThingShadowsTheGroundBelowItAndLessFromHigherUp) {
     camera->shadowlessParents = {1u << LayerIndex("UI")};
     box->SetParent(Spawn(R"({"layer": "UI", "children": {"Cell": {"layer": "Default"}}})")->Find("Cell"));
     EXPECT_EQ(shadeFrom(1.5f), 0);
+}
+
+TEST_F(Drawing, ASceneSharedWithASecondContextLooksAsIfDrawnByOne) {
+    camera->shadowCasters = {1};
+    Spawn(R"({"layer": "Road", "position": [0, 0, 8], "rotation": [-80, 0, 0], "scale": [12, 1, 12],
+        "components": {"MeshRenderer": {"mesh": "models/primitives/cube.glb", "color": "#c0c0c0"}}})");
+    RandomStream random(3);
+    for (int i = 0; i < 900; ++i) {
+        Spawn(fmt::format(
+            R"({{"position": [{}, {}, {}], "rotation": [{}, {}, 0], "scale": 0.6, "components": {{"MeshRenderer": {{
+                "mesh": "models/primitives/cube.glb", "materials": ["{}"], "color": "#{:06x}"}}}}}})",
+            random.Range(-6.0f, 6.0f), random.Range(-6.0f, 6.0f), random.Range(0.0f, 7.0f), random.Range(0, 90),
+            random.Range(0, 90), i % 3 == 0 ? "materials/unlit" : "materials/toy", random.Range(0, 0xffffff)));
+    }
+    const auto picture = [&](bool inParallel) {
+        Device::Get().AllowDrawingInParallel(inParallel);
+        const int calls = Draw();
+        std::vector<Color> pixels;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) pixels.push_back(Pixel(x, y));
+        }
+        return std::pair(calls, pixels);
+    };
+    const auto [calls, alone] = picture(false);
+    const auto [callsShared, shared] = picture(true);
+    EXPECT_EQ(callsShared, calls + 1) << "one more to lay the second context's pixels in";
+    EXPECT_EQ(std::ranges::mismatch(alone, shared).in1 - alone.begin(), std::ssize(alone));
 }
 
 TEST_F(Drawing, ACameraCanDrawIntoATextureThatALayerShows) {

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/render/gl/gl_lane.h"
 #include "engine/render/gl/gl_mesh.h"
+#include "engine/render/gl/gl_parallel.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_texture.h"
 #include "engine/render/gpu_info.h"
@@ -20,18 +22,11 @@
 namespace Engine {
 namespace {
 
-/// Fewer copies of a small mesh are drawn as instances even by a software rasteriser.
-constexpr int kFewestCopiesToRepeat = 2;
-
 /// The interface's triangles are few and large, so they are handed over in smaller portions: 200 quads.
 constexpr GLsizei kFlatVerticesPerFlush = 1'200;
 
 /// BGRA from EXT_read_format_bgra, which a window stored that way hands over as it stands.
 constexpr GLenum kBgra = 0x80E1;
-
-/// A software rasteriser fills pixels on threads of its own, but only once it is handed the work. Doing that in
-/// portions lets it run while the rest of the frame's vertices are transformed.
-constexpr int kTrianglesPerFlush = 8'000;
 
 std::unique_ptr<Device>& TheDevice() {
     static std::unique_ptr<Device> device;
@@ -49,19 +44,6 @@ bool Mentions(GLenum fact, std::string_view word) {
 
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
-}
-
-void Apply(const Shader::Settings& settings) {
-    using Blend = Shader::Blend;
-    using Depth = Shader::Depth;
-    Switch(GL_CULL_FACE, settings.cullBackFaces);
-    Switch(GL_BLEND, settings.blend == Blend::Alpha || settings.blend == Blend::Max);
-    glBlendEquation(settings.blend == Blend::Max ? GL_MAX : GL_FUNC_ADD);
-    const GLboolean colors = settings.blend == Blend::None ? GL_FALSE : GL_TRUE;
-    glColorMask(colors, colors, colors, colors);
-    Switch(GL_DEPTH_TEST, settings.depth != Depth::Off);
-    glDepthFunc(settings.depth == Depth::Write ? GL_ALWAYS : GL_LEQUAL);
-    glDepthMask(settings.depth == Depth::Test ? GL_FALSE : GL_TRUE);
 }
 
 /// Eight pixels at a time, in words of four bytes, which the compiler turns into wide operations.
@@ -110,41 +92,33 @@ Instance::Instance(const Mat4& world, const Vec4& color) : tint(color) {
 }
 
 struct Device::State {
-    /// False if the shader does not build, and nothing can be drawn with it.
-    bool Use(const Material& material, const ShaderValues* block, bool receivesShadows) {
-        const Shader& shader = *material.GetShader();
-        Gl::Program* program = Gl::CopyOf<Gl::Programs>(shader).Find(shader, receivesShadows);
-        if (!program) return false;
-        const std::array<const ShaderValues*, 4> sources{block, &material, &ShaderGlobals(), &shader.Defaults()};
-        program->Use(sources, viewProjection, blank);
-        Apply(shader.GetSettings());
-        ++stats.calls;
-        return true;
-    }
-
-    void CountTriangles(int count) {
-        const int portions = stats.meshTriangles / kTrianglesPerFlush;
-        stats.meshTriangles += count;
-        if (software && stats.meshTriangles / kTrianglesPerFlush > portions) glFlush();
-    }
+    Gl::View View() const { return {&instances, copies, viewProjection, &blank}; }
 
     bool software = Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe");
     bool halfFloats = Mentions(GL_EXTENSIONS, "GL_EXT_color_buffer_float") ||
                       Mentions(GL_EXTENSIONS, "GL_EXT_color_buffer_half_float");
+    Gl::Lane lane{Gl::Lane::Kind::Window, software};
     Gl::Name instances{Gl::Name::Kind::Buffer};
     std::span<const Instance> copies;
-    /// One for each repeated draw of a frame, in order, which mostly draws what it drew the frame before.
-    std::vector<std::unique_ptr<Gl::RepeatedMesh>> repeated;
-    std::size_t repeatedInFrame = 0;
     Gl::Name noVertices{Gl::Name::Kind::VertexArray};
     Gl::FlatBuffer flat;
     Material flatFill{Shader::Find("engine/flat_fill")};
     Material flatImage{Shader::Find("engine/flat_image")};
     Material flatGlyph{Shader::Find("engine/flat_glyph")};
+    Material depthMerge{Shader::Find("engine/depth_merge")};
     Texture blank{{1, 1}, Texture::Format::Rgba, {255, 255, 255, 255}};
     Mat4 viewProjection{1};
     Vec2i targetSize{1};
-    DrawStats stats;
+    int targetSamples = 1;
+    bool targetHasDepth = true;
+    bool parallelAllowed = true;
+    bool parallelTried = false;
+    int frames = 0;
+    std::unique_ptr<Gl::ParallelPart> parallel;
+    std::vector<DrawCall> parallelCalls;
+    Gl::Name mergeLayout{Gl::Name::Kind::VertexArray};
+    Gl::Name mergeBuffer{Gl::Name::Kind::Buffer};
+    std::vector<Vec2> mergeCorners;
 };
 
 Device::Device() : _state(std::make_unique<State>()) {
@@ -153,6 +127,7 @@ Device::Device() : _state(std::make_unique<State>()) {
 }
 
 Device::~Device() {
+    _state->parallel.reset();
     ++Gl::CurrentContext();
 }
 
@@ -179,12 +154,16 @@ bool Device::CanDrawHalfFloats() const {
 void Device::SetTarget(const RenderTexture& texture, int samples) {
     Gl::CopyOf<Gl::Image>(texture).BindAsTarget(samples);
     _state->targetSize = texture.Size();
+    _state->targetSamples = samples;
+    _state->targetHasDepth = texture.GetFormat() == Texture::Format::Rgba;
     glViewport(0, 0, texture.Size().x, texture.Size().y);
 }
 
 void Device::SetWindowTarget(Vec2i size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _state->targetSize = size;
+    _state->targetSamples = 1;
+    _state->targetHasDepth = true;
     glViewport(0, 0, size.x, size.y);
 }
 
@@ -197,7 +176,7 @@ void Device::CopyToWindow(const RenderTexture& texture) {
 }
 
 void Device::Clear(const std::optional<Color>& color) {
-    Apply({});
+    Gl::Apply({});
     if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
@@ -213,21 +192,60 @@ void Device::SetInstances(std::span<const Instance> instances) {
 }
 
 void Device::Draw(const DrawState& state, int firstInstance, int count) {
-    if (!_state->Use(*state.material, state.block, state.receivesShadows)) return;
-    glFrontFace(state.mirrored ? GL_CCW : GL_CW);
-    const Gl::MeshBuffers& buffers = Gl::CopyOf<Gl::MeshBuffers>(*state.mesh);
-    if (_state->software && count >= kFewestCopiesToRepeat && buffers.CanRepeat()) {
-        auto& repeated = _state->repeated;
-        if (_state->repeatedInFrame == repeated.size()) repeated.push_back(std::make_unique<Gl::RepeatedMesh>());
-        repeated[_state->repeatedInFrame++]->Draw(buffers, state.subMesh, _state->copies.subspan(firstInstance, count));
-    } else {
-        buffers.Draw(state.subMesh, _state->instances, firstInstance, count);
+    _state->lane.Draw(state, _state->View(), firstInstance, count);
+}
+
+bool Device::CanDrawInParallel() const {
+    const State& state = *_state;
+    const bool possible = state.parallel || (!state.parallelTried && SecondContextMaker());
+    return state.software && state.parallelAllowed && state.targetSamples <= 1 && state.targetHasDepth && possible;
+}
+
+void Device::AllowDrawingInParallel(bool allowed) {
+    _state->parallelAllowed = allowed;
+}
+
+bool Device::StartParallel(std::vector<DrawCall> calls) {
+    State& state = *_state;
+    if (!state.parallelTried && SecondContextMaker()) state.parallel = Gl::ParallelPart::Create(SecondContextMaker()());
+    state.parallelTried = true;
+    if (!state.parallel) return false;
+    state.parallelCalls = calls;
+    state.parallel->Start(std::move(calls), state.targetSize, state.View(), state.frames);
+    return true;
+}
+
+void Device::FinishParallel() {
+    State& state = *_state;
+    const std::optional<DrawStats> drawn = state.parallel->Finish();
+    if (!drawn) {
+        state.parallel.reset();
+        for (const DrawCall& call : state.parallelCalls) Draw(call.state, call.firstInstance, call.count);
+        return;
     }
-    _state->CountTriangles(count * static_cast<int>(state.mesh->Data().subMeshes[state.subMesh].size() / 3));
+    state.lane.stats.calls += drawn->calls;
+    state.lane.stats.meshTriangles += drawn->meshTriangles;
+    Gl::Program* merge = state.lane.Use(state.depthMerge, nullptr, false, state.View());
+    if (!merge) return;
+    merge->BindImage("_MainTex", state.parallel->ColorImage());
+    merge->BindImage("_Depth", state.parallel->DepthImage());
+    state.mergeCorners.clear();
+    const Vec2 toImage = 2.0f / Vec2(state.targetSize);
+    for (const Rect& rect : state.parallel->Cover()) {
+        const Vec2 low = rect.min * toImage - 1.0f, high = rect.max * toImage - 1.0f;
+        state.mergeCorners.insert(state.mergeCorners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
+    }
+    glBindVertexArray(state.mergeLayout);
+    glBindBuffer(GL_ARRAY_BUFFER, state.mergeBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(state.mergeCorners.size() * sizeof(Vec2)),
+                 state.mergeCorners.data(), GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(state.mergeCorners.size()));
 }
 
 void Device::DrawOverImage(const Material& material) {
-    if (!_state->Use(material, nullptr, false)) return;
+    if (!_state->lane.Use(material, nullptr, false, _state->View())) return;
     glBindVertexArray(_state->noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     if (_state->software) glFlush();
@@ -244,7 +262,7 @@ void Device::DrawFlat(const Painter& painter, std::optional<float> depth) {
         const auto count = static_cast<GLsizei>(batch.vertices.size());
         block.SetTexture("_MainTex", batch.texture);
         const Material& picture = batch.texture ? _state->flatImage : _state->flatFill;
-        if (!_state->Use(batch.glyphs ? _state->flatGlyph : picture, &block, false)) {
+        if (!_state->lane.Use(batch.glyphs ? _state->flatGlyph : picture, &block, false, _state->View())) {
             first += count;
             continue;
         }
@@ -285,8 +303,9 @@ std::vector<std::uint8_t> Device::ReadWindow(Vec2i size) {
 }
 
 DrawStats Device::TakeStats() {
-    _state->repeatedInFrame = 0;
-    return std::exchange(_state->stats, {});
+    _state->lane.EndFrame();
+    ++_state->frames;
+    return std::exchange(_state->lane.stats, {});
 }
 
 } // namespace Engine

@@ -44,6 +44,13 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
+/// One draw call: a draw and which of the instances it draws.
+struct DrawCall {
+    DrawState state;
+    int firstInstance = 0;
+    int count = 0;
+};
+
 /// The graphics context, as far as drawing needs it. Made by the first frame that is really drawn.
 class Device {
 public:
@@ -69,6 +76,15 @@ public:
     /// Replaces the instances that `Draw` picks from. They have to stay in place until the next call.
     void SetInstances(std::span<const Instance> instances);
     void Draw(const DrawState& state, int firstInstance, int count);
+    /// A software rasteriser hands a scene over sooner from two threads: `StartParallel` draws `calls` in a second
+    /// context while the rest is drawn here, and `FinishParallel` lays them in by depth, as if drawn after the rest.
+    /// Only for opaque things that test and write depth, and none that receive shadows.
+    bool CanDrawInParallel() const;
+    /// False if there is no second context, and the caller has to make the calls.
+    bool StartParallel(std::vector<DrawCall> calls);
+    void FinishParallel();
+    /// Lets a test compare the two ways.
+    void AllowDrawingInParallel(bool allowed);
     void DrawOverImage(const Material& material);
     /// `depth` runs from -1 at the near plane to 1 at the far plane; without one nothing hides the picture.
     void DrawFlat(const Painter& painter, std::optional<float> depth);

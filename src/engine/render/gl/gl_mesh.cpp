@@ -71,12 +71,18 @@ void MeshBuffers::Upload(const Mesh& mesh) {
     glBindVertexArray(_layout);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, indices, GL_STATIC_DRAW);
     FillBuffer(GL_ARRAY_BUFFER, _vertices, vertices, GL_STATIC_DRAW);
-    SetVertexAttributes(sizeof(Vertex));
-    for (GLuint i = 0; i < kInstanceAttributes; ++i) glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
+    Describe();
 
     const bool few = vertices.size() <= kMostVerticesToRepeat;
     _fewVertices = few ? std::move(vertices) : std::vector<Vertex>();
     _fewIndices = few ? std::move(indices) : std::vector<std::uint32_t>();
+}
+
+void MeshBuffers::Describe() const {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    SetVertexAttributes(sizeof(Vertex));
+    for (GLuint i = 0; i < kInstanceAttributes; ++i) glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
 }
 
 std::span<const std::uint32_t> MeshBuffers::SubMeshIndices(int subMesh) const {
@@ -84,8 +90,8 @@ std::span<const std::uint32_t> MeshBuffers::SubMeshIndices(int subMesh) const {
     return std::span(_fewIndices).subspan(start, _subMeshStarts.at(subMesh + 1) - start);
 }
 
-void MeshBuffers::Draw(int subMesh, const Name& instances, int firstInstance, int count) const {
-    glBindVertexArray(_layout);
+void MeshBuffers::Draw(const Name& layout, int subMesh, const Name& instances, int firstInstance, int count) const {
+    glBindVertexArray(layout);
     // ES 3.0 cannot start a draw at a later instance, so the attributes start there instead.
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     for (GLuint i = 0; i < kInstanceAttributes; ++i) {

@@ -27,7 +27,12 @@ struct Vertex {
 class MeshBuffers {
 public:
     void Upload(const Mesh& mesh);
-    void Draw(int subMesh, const Name& instances, int firstInstance, int count) const;
+    /// Points the bound vertex array at these buffers.
+    void Describe() const;
+    /// The vertex array made with the buffers, in their context.
+    const Name& Layout() const { return _layout; }
+    /// Draws with `layout`, a vertex array that `Describe` set up.
+    void Draw(const Name& layout, int subMesh, const Name& instances, int firstInstance, int count) const;
 
     /// Whether the mesh is small enough to be drawn by `RepeatedMesh`.
     bool CanRepeat() const { return !_fewVertices.empty(); }

@@ -89,6 +89,14 @@ void Program::Use(std::span<const ShaderValues* const> sources, const Mat4& view
     }
 }
 
+void Program::BindImage(ShaderName name, unsigned texture) const {
+    for (const Uniform& uniform : _uniforms) {
+        if (uniform.name != name || uniform.type != GL_SAMPLER_2D) continue;
+        glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
+}
+
 void Program::SetNumbers(Uniform& uniform, const Vec4& numbers) {
     if (uniform.current == numbers) return;
     uniform.current = numbers;

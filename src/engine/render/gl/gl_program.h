@@ -23,6 +23,8 @@ public:
 
     /// Makes it current and gives each uniform its value from the first of `sources` (which may be null) that has one.
     void Use(std::span<const ShaderValues* const> sources, const Mat4& viewProjection, const Texture& blank);
+    /// After `Use`, gives the sampler `name` a texture of the context's own.
+    void BindImage(ShaderName name, unsigned texture) const;
 
 private:
     struct Uniform {

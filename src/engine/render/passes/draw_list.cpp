@@ -2,10 +2,23 @@
 
 #include <tuple>
 
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/shader.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
+namespace {
+
+/// What share of the opaque triangles a second context draws, when it can; the first draws the rest and then lays
+/// the two together.
+constexpr float kShareApart = 0.5f;
+/// What a draw call costs the thread that makes it, in triangles.
+constexpr int kTrianglesPerCall = 90;
+/// Less is not worth the while.
+constexpr int kLeastWorkApart = 4'000;
+
+} // namespace
 
 void DrawList::Reset(const Camera& camera) {
     _eye = camera.Owner().Position();
@@ -60,9 +73,22 @@ void DrawList::Upload() {
 }
 
 void DrawList::DrawThrough(Stage stage) {
+    if (stage != Stage::Opaque) return DrawUpTo(EndOf(stage));
+    DrawUpTo(EndOf(Stage::Commands));
+    const std::vector<DrawCall> calls = CallsUpTo(EndOf(Stage::Opaque));
+    Device& device = Device::Get();
+    const auto apart = static_cast<std::ptrdiff_t>(device.CanDrawInParallel() ? ShareApart(calls) : calls.size());
+    const bool parallel = apart < std::ssize(calls) && device.StartParallel({calls.begin() + apart, calls.end()});
+    for (const DrawCall& call : std::span(calls).first(parallel ? apart : calls.size())) {
+        device.Draw(call.state, call.firstInstance, call.count);
+    }
+    if (parallel) device.FinishParallel();
+}
+
+std::size_t DrawList::EndOf(Stage stage) const {
     std::size_t end = _drawn;
     while (end < _items.size() && _items[end].stage <= stage) ++end;
-    DrawUpTo(end);
+    return end;
 }
 
 void DrawList::DrawBefore(const Rank& rank) {
@@ -72,12 +98,35 @@ void DrawList::DrawBefore(const Rank& rank) {
 }
 
 void DrawList::DrawUpTo(std::size_t end) {
+    for (const DrawCall& call : CallsUpTo(end)) Device::Get().Draw(call.state, call.firstInstance, call.count);
+}
+
+std::size_t DrawList::ShareApart(std::span<const DrawCall> calls) {
+    const auto work = [](const DrawCall& call) {
+        const auto indices = static_cast<int>(call.state.mesh->Data().subMeshes[call.state.subMesh].size());
+        return kTrianglesPerCall + call.count * indices / 3;
+    };
+    const auto canGo = [](const DrawCall& call) {
+        const Shader::Settings& settings = call.state.material->GetShader()->GetSettings();
+        return !call.state.receivesShadows && settings.blend == Shader::Blend::Opaque &&
+               settings.depth == Shader::Depth::TestAndWrite;
+    };
+    int all = 0;
+    for (const DrawCall& call : calls) all += work(call);
+    std::size_t first = calls.size();
+    int apart = 0;
+    while (first > 0 && canGo(calls[first - 1]) && apart < all * kShareApart) apart += work(calls[--first]);
+    return apart >= kLeastWorkApart ? first : calls.size();
+}
+
+std::vector<DrawCall> DrawList::CallsUpTo(std::size_t end) {
+    std::vector<DrawCall> calls;
     while (_drawn < end) {
         const Item& first = _items[_drawn];
-        int count = 0;
-        while (_drawn < end && _items[_drawn].state == first.state) count += _items[_drawn++].count;
-        Device::Get().Draw(first.state, first.first, count);
+        DrawCall& call = calls.emplace_back(first.state, first.first, 0);
+        while (_drawn < end && _items[_drawn].state == first.state) call.count += _items[_drawn++].count;
     }
+    return calls;
 }
 
 } // namespace Engine

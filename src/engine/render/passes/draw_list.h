@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/passes/contact_shadows.h"
@@ -50,7 +51,13 @@ private:
     };
 
     static bool IsBefore(const Item& a, const Item& b);
+    /// Where the draws not yet made of `stage` and those before it end.
+    std::size_t EndOf(Stage stage) const;
     void DrawUpTo(std::size_t end);
+    /// Merges the items not yet drawn before `end` into calls, and counts them as drawn.
+    std::vector<DrawCall> CallsUpTo(std::size_t end);
+    /// From which of `calls` on a second context can draw them, or their count if it had better not.
+    static std::size_t ShareApart(std::span<const DrawCall> calls);
 
     Vec3 _eye, _forward;
     Quat _viewRotation;
