@@ -53,7 +53,9 @@ void CollectingEffect::CreateIcons(int count) {
 }
 
 void CollectingEffect::Effect(Vec3 worldPosition, int count) {
-    EffectScreenPos(_mainCam->WorldToScreenPoint(worldPosition), count);
+    // The effect usually comes into the scene before the camera that it was to remember.
+    if (!_mainCam) _mainCam = Camera::Main();
+    if (_mainCam) EffectScreenPos(_mainCam->WorldToScreenPoint(worldPosition), count);
 }
 
 void CollectingEffect::EffectScreenPos(Vec2 screenPoint, int count, Ref<SceneObject> target, Shared<Sprite> sprite) {

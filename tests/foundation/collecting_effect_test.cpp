@@ -1,5 +1,6 @@
 #include "foundation/collecting_effect.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_stage.h"
 
@@ -44,6 +45,19 @@ TEST_F(Collecting, IconsBurstThenFlyOneAfterAnotherAndAreUsedAgain) {
 
     effect->EffectScreenPos(start, 16);
     EXPECT_EQ(effect->Owner().ChildCount(), 1 + 10 + 6);
+}
+
+TEST_F(Collecting, AWorldPointIsSeenByTheMainCameraThatCameAfterTheEffect) {
+    const auto effect = SpawnEffect();
+    const auto camera = Spawn(R"({"tag": "MainCamera", "position": [0, 0, -10], "components": {"Camera": {}}})");
+    const Vec3 point(1, 2, 0);
+    effect->Effect(point, 2);
+    for (const auto& icon : Flying(effect)) {
+        EXPECT_LT(
+            glm::distance(icon->Owner().Position(), Vec3(Vec2(camera->Get<Camera>()->WorldToScreenPoint(point)), 0)),
+            1e-3f);
+    }
+    EXPECT_EQ(Flying(effect).size(), 2u);
 }
 
 TEST_F(Collecting, ACallersSpriteAndTargetHoldForThatCallOnly) {

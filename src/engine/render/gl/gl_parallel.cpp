@@ -163,8 +163,9 @@ void ParallelPart::DrawCalls() {
     glBindFramebuffer(GL_FRAMEBUFFER, *_framebuffer);
     glViewport(0, 0, _size.x, _size.y);
     Apply({});
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Colours are only read where something was drawn, so the colour image is not cleared; what is never drawn
+    // on then takes no memory either.
+    glClear(GL_DEPTH_BUFFER_BIT);
     for (const DrawCall& call : _calls) _lane->Draw(call.state, _view, call.firstInstance, call.count);
     // While the rasteriser fills the pixels.
     FindCover();

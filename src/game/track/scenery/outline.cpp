@@ -76,7 +76,8 @@ void OutlineSystem::OnEnable() {
 }
 
 void OutlineSystem::OnDisable() {
-    Reset();
+    for (auto next = _buffers.begin(); next != _buffers.end();) Detach((next++)->first);
+    // Otherwise the outlined objects would bring their outlines straight back.
     _disabled = true;
 }
 
@@ -105,16 +106,28 @@ void OutlineSystem::Rebuild(Camera& camera) {
     }
     camera.commandBuffers.push_back(buffer);
     _buffers[&camera] = buffer;
+    _inited[&camera] = true;
 }
 
 void OutlineSystem::Detach(Ref<Camera> camera) {
-    const auto stored = _buffers.extract(camera);
-    if (stored && camera) std::erase(camera->commandBuffers, stored.mapped());
+    const auto inited = _inited.find(camera);
+    const auto stored = _buffers.find(camera);
+    if (inited == _inited.end() || !inited->second || stored == _buffers.end()) return;
+    if (camera) {
+        std::erase(camera->commandBuffers, stored->second);
+    } else {
+        _inited.erase(inited);
+        _buffers.erase(stored);
+    }
 }
 
 void OutlineSystem::Reset() {
     _outlines.clear();
-    while (!_buffers.empty()) Detach(_buffers.begin()->first);
+    for (const auto& [camera, buffer] : _buffers) {
+        if (camera) std::erase(camera->commandBuffers, buffer);
+    }
+    _buffers.clear();
+    std::erase_if(_inited, [](const auto& entry) { return !entry.first; });
 }
 
 } // namespace VornOutline

@@ -59,11 +59,13 @@ private:
     void Update() override;
 
     static void Rebuild(Engine::Camera& camera);
+    /// Takes the camera's buffer off it, or forgets a destroyed camera.
     static void Detach(Engine::Ref<Engine::Camera> camera);
     static void Reset();
 
     static inline std::map<Engine::Ref<Engine::Camera>, Engine::Shared<Engine::CommandBuffer>> _buffers;
     static inline std::map<Engine::Ref<Engine::Camera>, std::set<Engine::Ref<OutlineObj>>> _outlines;
+    static inline std::map<Engine::Ref<Engine::Camera>, bool> _inited;
     static inline Engine::Shared<Engine::Material> clearPass, writePass;
     static inline bool isDestroy = false;
     static inline bool _disabled = true;
