@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -25,19 +26,31 @@ public:
     explicit ScreenCover(Vec2i size) : _size(size), _squares((size + kSquare - 1) / kSquare), _covered(Area()) {}
 
     void Add(const Bounds& local, const Instance& copy, const Mat4& viewProjection) {
+        std::array<Vec4, 8> corners;
+        for (int i = 0; i < 8; ++i) {
+            const Vec4 point(i & 1 ? local.max.x : local.min.x, i & 2 ? local.max.y : local.min.y,
+                             i & 4 ? local.max.z : local.min.z, 1);
+            const Vec3 world(glm::dot(copy.worldRows[0], point), glm::dot(copy.worldRows[1], point),
+                             glm::dot(copy.worldRows[2], point));
+            corners[i] = viewProjection * Vec4(world, 1);
+        }
+        // What lies before the near plane, which is all that can be drawn: the corners there, and where the edges
+        // of the box pass through it.
+        const auto ahead = [](const Vec4& clip) { return clip.z + clip.w; };
         Rect pixels{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point(corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
-                             corner & 4 ? local.max.z : local.min.z);
-            const Vec4 world(glm::dot(copy.worldRows[0], Vec4(point, 1)), glm::dot(copy.worldRows[1], Vec4(point, 1)),
-                             glm::dot(copy.worldRows[2], Vec4(point, 1)), 1);
-            const Vec4 clip = viewProjection * world;
-            // A box that reaches behind the eye may cover anything.
-            if (clip.w < kNearestW) return Mark({Vec2(0), Vec2(_size)});
+        const auto include = [&](const Vec4& clip) {
             const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(_size);
             pixels = {glm::min(pixels.min, pixel), glm::max(pixels.max, pixel)};
+        };
+        for (int i = 0; i < 8; ++i) {
+            if (ahead(corners[i]) >= 0) include(corners[i]);
+            for (const int axis : {1, 2, 4}) {
+                const int j = i | axis;
+                const float from = ahead(corners[i]), to = ahead(corners[j]);
+                if (j != i && (from < 0) != (to < 0)) include(glm::mix(corners[i], corners[j], from / (from - to)));
+            }
         }
-        Mark(pixels);
+        if (pixels.min.x <= pixels.max.x) Mark(pixels);
     }
 
     /// In pixels, each row of covered squares merged into runs.
@@ -57,7 +70,6 @@ public:
 
 private:
     static constexpr int kSquare = 32;
-    static constexpr float kNearestW = 1e-3f;
 
     std::size_t Area() const { return static_cast<std::size_t>(_squares.x) * _squares.y; }
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * _squares.x + x; }
