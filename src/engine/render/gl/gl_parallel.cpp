@@ -69,7 +69,7 @@ public:
     }
 
 private:
-    static constexpr int kSquare = 32;
+    static constexpr int kSquare = 16;
 
     std::size_t Area() const { return static_cast<std::size_t>(_squares.x) * _squares.y; }
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * _squares.x + x; }
@@ -202,8 +202,7 @@ bool ParallelPart::MakeImages() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindTexture(GL_TEXTURE_2D, _depth.emplace(Name::Kind::Texture));
     SetNearestFilter();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _size.x, _size.y, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT32F, _size.x, _size.y, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.emplace(Name::Kind::Framebuffer));
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *_color, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, *_depth, 0);
