@@ -225,9 +225,9 @@ TEST_F(Drawing, ASceneSharedWithASecondContextLooksAsIfDrawnByOne) {
                           y, material));
     }
     RandomStream random(3);
-    for (int i = 0; i < 900; ++i) {
+    for (int i = 0; i < 3600; ++i) {
         Spawn(fmt::format(
-            R"({{"position": [{}, {}, {}], "rotation": [{}, {}, 0], "scale": 0.6, "components": {{"MeshRenderer": {{
+            R"({{"position": [{}, {}, {}], "rotation": [{}, {}, 0], "scale": 0.4, "components": {{"MeshRenderer": {{
                 "mesh": "models/primitives/cube.glb", "materials": ["{}"], "color": "#{:06x}"}}}}}})",
             random.Range(-6.0f, -1.0f), random.Range(-6.0f, 6.0f), random.Range(0.0f, 7.0f), random.Range(0, 90),
             random.Range(0, 90), i % 3 == 0 ? "materials/unlit" : "materials/toy", random.Range(0, 0xffffff)));

@@ -15,8 +15,9 @@ namespace {
 constexpr float kShareApart = 0.5f;
 /// What a draw call costs the thread that makes it, in triangles.
 constexpr int kTrianglesPerCall = 90;
-/// Less is not worth the while.
-constexpr int kLeastWorkApart = 4'000;
+/// Laying the second context's pixels in costs about as much as a share of 15,000 saves, as measured on the build
+/// screen; the road, with twice that, gains.
+constexpr int kLeastWorkApart = 20'000;
 
 } // namespace
 
