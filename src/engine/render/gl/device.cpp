@@ -115,7 +115,6 @@ struct Device::State {
     bool parallelTried = false;
     int frames = 0;
     std::unique_ptr<Gl::ParallelPart> parallel;
-    std::vector<DrawCall> parallelCalls;
     Gl::Name mergeLayout{Gl::Name::Kind::VertexArray};
     Gl::Name mergeBuffer{Gl::Name::Kind::Buffer};
     std::vector<Vec2> mergeCorners;
@@ -210,7 +209,6 @@ bool Device::StartParallel(std::vector<DrawCall> calls) {
     if (!state.parallelTried && SecondContextMaker()) state.parallel = Gl::ParallelPart::Create(SecondContextMaker()());
     state.parallelTried = true;
     if (!state.parallel) return false;
-    state.parallelCalls = calls;
     state.parallel->Start(std::move(calls), state.targetSize, state.View(), state.frames);
     return true;
 }
@@ -219,8 +217,9 @@ void Device::FinishParallel() {
     State& state = *_state;
     const std::optional<DrawStats> drawn = state.parallel->Finish();
     if (!drawn) {
+        const std::vector<DrawCall> calls = state.parallel->Calls();
         state.parallel.reset();
-        for (const DrawCall& call : state.parallelCalls) Draw(call.state, call.firstInstance, call.count);
+        for (const DrawCall& call : calls) Draw(call.state, call.firstInstance, call.count);
         return;
     }
     state.lane.stats.calls += drawn->calls;

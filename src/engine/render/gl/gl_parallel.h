@@ -34,6 +34,8 @@ public:
 
     unsigned ColorImage() const { return _color.value(); }
     unsigned DepthImage() const { return _depth.value(); }
+    /// The calls of the last `Start`.
+    const std::vector<DrawCall>& Calls() const { return _calls; }
     /// After `Finish`: where in the images the calls may have drawn, in pixels.
     const std::vector<Rect>& Cover() const { return _cover; }
 
