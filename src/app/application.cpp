@@ -71,7 +71,6 @@ Application::~Application() {
     if (_started) Log::Guarded("Quitting", Device::Quitting);
     Prefs::Close();
     Audio::Close();
-    if (_window) ReleaseGraphics();
 }
 
 Platform::Window& Application::OpenWindow(Platform::Window::Kind kind) {

@@ -40,7 +40,6 @@ void CheckShadersIfPossible() {
         return;
     }
     Engine::CheckShaders();
-    Engine::ReleaseGraphics();
 }
 
 int RunContentCheck() {

@@ -15,7 +15,6 @@ DrawnStage::DrawnStage(Vec2i size) {
 
 DrawnStage::~DrawnStage() {
     SetAntiAliasing(std::nullopt);
-    ReleaseGraphics();
 }
 
 int DrawnStage::Draw() {

@@ -16,7 +16,6 @@ constexpr Vec2i kSize{108, 192};
 class UiPainting : public UiStage {
 protected:
     UiPainting() { Screen::Resize(kSize); }
-    ~UiPainting() override { ReleaseGraphics(); }
 
     static void SpawnOnBlue(const std::string& children) {
         SpawnCanvas(R"("Blue": {"base": "ui/group", "components": {"Image": {"color": "#0000ff"}}},)" + children);
