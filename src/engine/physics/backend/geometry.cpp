@@ -53,7 +53,8 @@ Geometry Geometry::Triangles(std::span<const Vec3> points, std::span<const std::
     geometry._triangles = std::make_unique<btTriangleIndexVertexArray>(
         triangleCount, geometry._indices.data(), static_cast<int>(3 * sizeof(int)), static_cast<int>(points.size()),
         geometry._points.front().m_floats, static_cast<int>(sizeof(btVector3)));
-    constexpr bool kQuantized = false; // a smaller tree, but slower to build
+    // A quantised tree takes a quarter of the room of a plain one, and contacts are found as fast.
+    constexpr bool kQuantized = true;
     geometry._shape = std::make_unique<btBvhTriangleMeshShape>(geometry._triangles.get(), kQuantized);
     return geometry;
 }

@@ -31,6 +31,14 @@ std::string AttachStage(GLuint program, GLenum kind, const std::string& source) 
     return message.data();
 }
 
+/// Once linked, a program needs its stages no more, and detaching them frees what the compiler kept of them.
+void DetachStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, static_cast<GLsizei>(stages.size()), &count, stages.data());
+    for (GLsizei i = 0; i < count; ++i) glDetachShader(program, stages[i]);
+}
+
 const ShaderValues::Value* FindValue(std::span<const ShaderValues* const> sources, ShaderName name) {
     for (const ShaderValues* source : sources) {
         if (const auto* value = source ? source->Find(name) : nullptr) return value;
@@ -45,6 +53,7 @@ Program::Program(const Shader& shader, const std::string& defines) {
     std::string errors = AttachStage(_program, GL_VERTEX_SHADER, head + kVertexPreamble + shader.VertexSource());
     errors += AttachStage(_program, GL_FRAGMENT_SHADER, head + kFragmentPreamble + shader.FragmentSource());
     glLinkProgram(_program);
+    DetachStages(_program);
     GLint linked = GL_FALSE;
     glGetProgramiv(_program, GL_LINK_STATUS, &linked);
     if (linked == GL_FALSE) {
