@@ -111,26 +111,30 @@ bool RepeatedMesh::Holds(const MeshBuffers& mesh, int subMesh, std::span<const I
 void RepeatedMesh::Draw(const MeshBuffers& mesh, int subMesh, std::span<const Instance> copies) {
     glBindVertexArray(_layout);
     if (!Holds(mesh, subMesh, copies)) Fill(mesh, subMesh, copies);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indexData.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 void RepeatedMesh::Fill(const MeshBuffers& mesh, int subMesh, std::span<const Instance> copies) {
+    // The buffers keep the copies, so each drawing thread needs only one place to lay them out.
+    thread_local std::vector<std::byte> vertexData;
+    thread_local std::vector<std::uint32_t> indexData;
     _upload = mesh.UploadNumber();
     _subMesh = subMesh;
     _copies.assign(copies.begin(), copies.end());
     const std::span<const Vertex> vertices = mesh.FewVertices();
     const std::span<const std::uint32_t> indices = mesh.SubMeshIndices(subMesh);
-    _vertexData.resize(copies.size() * vertices.size() * sizeof(RepeatedVertex));
-    _indexData.clear();
-    auto* next = reinterpret_cast<RepeatedVertex*>(_vertexData.data());
+    vertexData.resize(copies.size() * vertices.size() * sizeof(RepeatedVertex));
+    indexData.clear();
+    auto* next = reinterpret_cast<RepeatedVertex*>(vertexData.data());
     for (std::size_t i = 0; i < copies.size(); ++i) {
         for (const Vertex& vertex : vertices) std::construct_at(next++, vertex, copies[i]);
         const auto first = static_cast<std::uint32_t>(i * vertices.size());
-        for (const std::uint32_t index : indices) _indexData.push_back(first + index);
+        for (const std::uint32_t index : indices) indexData.push_back(first + index);
     }
+    _indexCount = static_cast<GLsizei>(indexData.size());
 
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, _indexData, GL_STREAM_DRAW);
-    FillBuffer(GL_ARRAY_BUFFER, _vertices, _vertexData, GL_STREAM_DRAW);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices, indexData, GL_STREAM_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, _vertices, vertexData, GL_STREAM_DRAW);
     SetVertexAttributes(sizeof(RepeatedVertex));
     for (GLuint i = 0; i < kInstanceAttributes; ++i) {
         SetAttribute(kFirstInstanceAttribute + i, 4, sizeof(RepeatedVertex),

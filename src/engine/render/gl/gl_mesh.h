@@ -70,8 +70,7 @@ private:
     std::uint64_t _upload = 0;
     int _subMesh = 0;
     std::vector<Instance> _copies;
-    std::vector<std::byte> _vertexData;
-    std::vector<std::uint32_t> _indexData;
+    int _indexCount = 0;
 };
 
 /// A painter's vertices, laid out as shaders/include/flat.inc reads them, one batch after another.
