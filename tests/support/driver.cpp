@@ -168,8 +168,8 @@ void Driver::RunFrame(bool draw) {
     if (draw) _application.OpenWindow(Platform::Window::Kind::Offscreen);
     _stats.TimeFrame([&] {
         _application.RunFrame(1.0f / kFramesPerSecond, draw ? Drawing::Draw : Drawing::Skip);
-        // Nothing presents an offscreen frame, so this is what waits for its pixels.
-        if (draw) ReadScreen();
+        // Nothing presents an offscreen frame, so this does what presenting would.
+        if (draw) CopyOutScreen();
     });
 }
 

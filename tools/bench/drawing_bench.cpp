@@ -82,7 +82,7 @@ void DrawRideFrame(benchmark::State& state) {
     state.counters["calls"] = stats.calls;
     for ([[maybe_unused]] auto run : state) {
         application.RunFrame(stage.kFrame, App::Application::Drawing::Draw);
-        benchmark::DoNotOptimize(ReadScreen());
+        CopyOutScreen();
     }
 }
 BENCHMARK(DrawRideFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(200);

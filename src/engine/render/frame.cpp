@@ -106,6 +106,10 @@ void SaveScreenshot(const std::string& pngFile) {
     WritePng(*ReadScreen(), pngFile);
 }
 
+void CopyOutScreen() {
+    Device::Get().CopyOutWindow(Immortal<FrameState>().size);
+}
+
 void SetAntiAliasing(std::optional<bool> on) {
     Immortal<FrameState>().antiAliasing = on;
 }

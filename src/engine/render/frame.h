@@ -16,6 +16,9 @@ DrawStats DrawFrame(Vec2i pixels);
 /// What the last `DrawFrame` left in the window; ask before the buffers are swapped.
 Shared<Texture> ReadScreen();
 void SaveScreenshot(const std::string& pngFile);
+/// Waits for what the last `DrawFrame` drew and copies it out once, as presenting a window does; for a frame drawn
+/// where nothing presents it.
+void CopyOutScreen();
 
 /// Whether edges are multisampled. Left open, they are on a graphics card but not in software, where it is too slow.
 void SetAntiAliasing(std::optional<bool> on);

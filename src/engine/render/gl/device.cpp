@@ -118,6 +118,7 @@ struct Device::State {
     Gl::Name mergeLayout{Gl::Name::Kind::VertexArray};
     Gl::Name mergeBuffer{Gl::Name::Kind::Buffer};
     std::vector<Vec2> mergeCorners;
+    std::vector<std::uint8_t> copiedOut;
 };
 
 Device::Device() : _state(std::make_unique<State>()) {
@@ -288,17 +289,26 @@ void Device::Compile(const Shader& shader) {
 
 std::vector<std::uint8_t> Device::ReadWindow(Vec2i size) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
+    // The window shows no transparency, whatever its alpha channel holds.
+    ReadWindowInto(size, pixels) == kBgra ? OpaqueFromBgra(pixels) : OpaqueFromRgba(pixels);
+    return pixels;
+}
+
+void Device::CopyOutWindow(Vec2i size) {
+    _state->copiedOut.resize(static_cast<std::size_t>(size.x) * size.y * 4);
+    ReadWindowInto(size, _state->copiedOut);
+}
+
+unsigned Device::ReadWindowInto(Vec2i size, std::vector<std::uint8_t>& pixels) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Converting to RGBA byte by byte takes a software rasteriser longer than drawing the interface did.
     GLint format = 0;
     GLint type = 0;
     glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
     glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
-    const bool bgra = format == kBgra && type == GL_UNSIGNED_BYTE;
-    glReadPixels(0, 0, size.x, size.y, bgra ? kBgra : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    // The window shows no transparency, whatever its alpha channel holds.
-    bgra ? OpaqueFromBgra(pixels) : OpaqueFromRgba(pixels);
-    return pixels;
+    const GLenum read = format == kBgra && type == GL_UNSIGNED_BYTE ? kBgra : GL_RGBA;
+    glReadPixels(0, 0, size.x, size.y, read, GL_UNSIGNED_BYTE, pixels.data());
+    return read;
 }
 
 DrawStats Device::TakeStats() {

@@ -93,11 +93,15 @@ public:
     void Compile(const Shader& shader);
     /// RGBA bytes, rows from the bottom up.
     std::vector<std::uint8_t> ReadWindow(Vec2i size);
+    /// Waits for the window's pixels and copies them out once, as presenting them would, into a buffer kept for it.
+    void CopyOutWindow(Vec2i size);
     /// What was drawn since the last call, which ends the frame.
     DrawStats TakeStats();
 
 private:
     Device();
+    /// Returns the format read: BGRA where the device reads that faster, else RGBA.
+    unsigned ReadWindowInto(Vec2i size, std::vector<std::uint8_t>& pixels);
 
     struct State;
     std::unique_ptr<State> _state;
