@@ -25,10 +25,10 @@ void main() {
 }
 
 #pragma fragment
-uniform highp sampler2D _MainTex;
+#include "image"
 
 void main() {
-    vec3 color = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0).rgb;
+    vec3 color = ImagePixel().rgb;
     color = color * vGrade.x + (dot(color, vec3(0.2126, 0.7152, 0.0722)) * vGrade.y + vGrade.z);
     float vignette = clamp(dot(vFromCentre, vFromCentre) + vGrade.w, 0.0, 1.0);
     Pixel = vec4(mix(color, vVignette.rgb, vignette * vignette * vVignette.a), 1.0);

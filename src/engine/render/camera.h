@@ -62,8 +62,9 @@ public:
 
     /// Raised for each camera before it picks what to draw; the place for `Graphics::DrawMesh` to that camera.
     static inline Event<Camera&> BeforeCull;
-    /// With a subscriber, the camera draws into a texture and hands it over, and the subscriber makes the final image
-    /// with `Graphics::DrawOverImage`.
+    /// With a subscriber, the camera hands over its image, and the subscriber makes the final image with
+    /// `Graphics::DrawOverImage`, whose shader reads each pixel of the image with `ImagePixel()`. Where the device can
+    /// read a pixel where it draws, the image is the target itself, and the texture handed over is null.
     Event<const Shared<RenderTexture>&> RenderImage;
 
 private:

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/text.h"
 #include "engine/render/gl/gl_lane.h"
 #include "engine/render/gl/gl_mesh.h"
 #include "engine/render/gl/gl_parallel.h"
@@ -40,6 +41,15 @@ std::string Fact(GLenum fact) {
 
 bool Mentions(GLenum fact, std::string_view word) {
     return Fact(fact).find(word) != std::string::npos;
+}
+
+/// One of the words of the extensions, whole.
+bool HasExtension(std::string_view name) {
+    const std::string extensions = Fact(GL_EXTENSIONS);
+    for (const std::string_view word : Split(extensions, ' ')) {
+        if (word == name) return true;
+    }
+    return false;
 }
 
 void Switch(GLenum capability, bool on) {
@@ -97,6 +107,9 @@ struct Device::State {
     bool software = Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe");
     bool halfFloats = Mentions(GL_EXTENSIONS, "GL_EXT_color_buffer_float") ||
                       Mentions(GL_EXTENSIONS, "GL_EXT_color_buffer_half_float");
+    bool readsPixelsWhereItDraws = HasExtension("GL_EXT_shader_framebuffer_fetch");
+    bool imageInPlaceAllowed = true;
+    bool imageInPlace = false;
     Gl::Lane lane{Gl::Lane::Kind::Window, software};
     Gl::Name instances{Gl::Name::Kind::Buffer};
     std::span<const Instance> copies;
@@ -225,7 +238,7 @@ void Device::FinishParallel() {
     }
     state.lane.stats.calls += drawn->calls;
     state.lane.stats.meshTriangles += drawn->meshTriangles;
-    Gl::Program* merge = state.lane.Use(state.depthMerge, nullptr, false, state.View());
+    Gl::Program* merge = state.lane.Use(state.depthMerge, nullptr, {}, state.View());
     if (!merge) return;
     merge->BindImage("_MainTex", state.parallel->ColorImage());
     merge->BindImage("_Depth", state.parallel->DepthImage());
@@ -244,8 +257,20 @@ void Device::FinishParallel() {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(state.mergeCorners.size()));
 }
 
+bool Device::CanCoverImageInPlace(int samples) const {
+    return _state->readsPixelsWhereItDraws && _state->imageInPlaceAllowed && samples <= 1;
+}
+
+void Device::AllowCoveringImageInPlace(bool allowed) {
+    _state->imageInPlaceAllowed = allowed;
+}
+
+void Device::SetImageInPlace(bool inPlace) {
+    _state->imageInPlace = inPlace;
+}
+
 void Device::DrawOverImage(const Material& material) {
-    if (!_state->lane.Use(material, nullptr, false, _state->View())) return;
+    if (!_state->lane.Use(material, nullptr, {.overImageInPlace = _state->imageInPlace}, _state->View())) return;
     glBindVertexArray(_state->noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     if (_state->software) glFlush();
@@ -262,7 +287,7 @@ void Device::DrawFlat(const Painter& painter, std::optional<float> depth) {
         const auto count = static_cast<GLsizei>(batch.vertices.size());
         block.SetTexture("_MainTex", batch.texture);
         const Material& picture = batch.texture ? _state->flatImage : _state->flatFill;
-        if (!_state->lane.Use(batch.glyphs ? _state->flatGlyph : picture, &block, false, _state->View())) {
+        if (!_state->lane.Use(batch.glyphs ? _state->flatGlyph : picture, &block, {}, _state->View())) {
             first += count;
             continue;
         }
@@ -284,7 +309,8 @@ void Device::DrawFlat(const Painter& painter, std::optional<float> depth) {
 }
 
 void Device::Compile(const Shader& shader) {
-    for (const bool receivesShadows : {false, true}) Gl::Program(shader, Gl::Programs::Defines(receivesShadows));
+    for (const bool receivesShadows : {false, true}) Gl::Program(shader, {.receivesShadows = receivesShadows});
+    if (_state->readsPixelsWhereItDraws) Gl::Program(shader, {.overImageInPlace = true});
 }
 
 std::vector<std::uint8_t> Device::ReadWindow(Vec2i size) {

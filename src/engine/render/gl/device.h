@@ -85,6 +85,13 @@ public:
     void FinishParallel();
     /// Lets a test compare the two ways.
     void AllowDrawingInParallel(bool allowed);
+    /// Whether `DrawOverImage` can cover a target of `samples` where it is drawn, each pixel read by the shader's
+    /// `ImagePixel()` before it is drawn; otherwise the image is drawn apart first, and read from a texture.
+    bool CanCoverImageInPlace(int samples) const;
+    /// Lets a test compare the two ways.
+    void AllowCoveringImageInPlace(bool allowed);
+    /// Until it is unset, `DrawOverImage` covers the target in place.
+    void SetImageInPlace(bool inPlace);
     void DrawOverImage(const Material& material);
     /// `depth` runs from -1 at the near plane to 1 at the far plane; without one nothing hides the picture.
     void DrawFlat(const Painter& painter, std::optional<float> depth);

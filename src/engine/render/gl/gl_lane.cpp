@@ -45,9 +45,9 @@ void Apply(const Shader::Settings& settings) {
     glDepthMask(settings.depth == Depth::Test ? GL_FALSE : GL_TRUE);
 }
 
-Program* Lane::Use(const Material& material, const ShaderValues* block, bool receivesShadows, const View& view) {
+Program* Lane::Use(const Material& material, const ShaderValues* block, Variant variant, const View& view) {
     const Shader& shader = *material.GetShader();
-    Program* program = ProgramFor(shader, receivesShadows);
+    Program* program = ProgramFor(shader, variant);
     if (!program) return nullptr;
     const std::array<const ShaderValues*, 4> sources{block, &material, &ShaderGlobals(), &shader.Defaults()};
     program->Use(sources, view.viewProjection, *view.blank);
@@ -57,7 +57,7 @@ Program* Lane::Use(const Material& material, const ShaderValues* block, bool rec
 }
 
 void Lane::Draw(const DrawState& state, const View& view, int firstInstance, int count) {
-    if (!Use(*state.material, state.block, state.receivesShadows, view)) return;
+    if (!Use(*state.material, state.block, {.receivesShadows = state.receivesShadows}, view)) return;
     glFrontFace(state.mirrored ? GL_CCW : GL_CW);
     const MeshBuffers& buffers = CopyOf<MeshBuffers>(*state.mesh);
     if (_software && count >= kFewestCopiesToRepeat && buffers.CanRepeat()) {
@@ -76,9 +76,8 @@ void Lane::Prepare(const DrawState& state, const Texture& blank) {
     CopyOf<MeshBuffers>(*state.mesh);
     const Shader& shader = *state.material->GetShader();
     // The window's copy names a shader that does not build, once.
-    if (CopyOf<Programs>(shader).Find(shader, state.receivesShadows)) {
-        _programs[shader.GetHandle().serial].Find(shader, state.receivesShadows);
-    }
+    const Variant variant{.receivesShadows = state.receivesShadows};
+    if (CopyOf<Programs>(shader).Find(shader, variant)) _programs[shader.GetHandle().serial].Find(shader, variant);
     for (const ShaderValues* source : {state.block, static_cast<const ShaderValues*>(state.material),
                                        static_cast<const ShaderValues*>(&ShaderGlobals()), &shader.Defaults()}) {
         if (!source) continue;
@@ -94,10 +93,10 @@ void Lane::EndFrame() {
     ForgetUnused(_layouts);
 }
 
-Program* Lane::ProgramFor(const Shader& shader, bool receivesShadows) {
-    if (_kind == Kind::Window) return CopyOf<Programs>(shader).Find(shader, receivesShadows);
+Program* Lane::ProgramFor(const Shader& shader, Variant variant) {
+    if (_kind == Kind::Window) return CopyOf<Programs>(shader).Find(shader, variant);
     const auto programs = _programs.find(shader.GetHandle().serial);
-    return programs == _programs.end() ? nullptr : programs->second.Find(shader, receivesShadows);
+    return programs == _programs.end() ? nullptr : programs->second.Find(shader, variant);
 }
 
 const Name& Lane::LayoutOf(const MeshBuffers& buffers) {

@@ -33,7 +33,7 @@ public:
     Lane(Kind kind, bool software) : _kind(kind), _software(software) {}
 
     /// Null if the shader does not build, and nothing can be drawn with it.
-    Program* Use(const Material& material, const ShaderValues* block, bool receivesShadows, const View& view);
+    Program* Use(const Material& material, const ShaderValues* block, Variant variant, const View& view);
     void Draw(const DrawState& state, const View& view, int firstInstance, int count);
 
     /// On the window's thread, before a second lane draws `state`: makes what only that thread may make, the
@@ -57,7 +57,7 @@ private:
         bool used = true;
     };
 
-    Program* ProgramFor(const Shader& shader, bool receivesShadows);
+    Program* ProgramFor(const Shader& shader, Variant variant);
     const Name& LayoutOf(const MeshBuffers& buffers);
     void CountTriangles(int count);
 

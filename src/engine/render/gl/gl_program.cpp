@@ -11,9 +11,8 @@
 namespace Engine::Gl {
 namespace {
 
-constexpr const char* kPreamble = "#version 300 es\nprecision highp float;\n";
-constexpr const char* kVertexPreamble = "#define VARYING out\n";
-constexpr const char* kFragmentPreamble = "#define VARYING in\nout vec4 Pixel;\n";
+constexpr const char* kVersion = "#version 300 es\n";
+constexpr const char* kPrecision = "precision highp float;\n";
 constexpr GLsizei kMaxText = 2048;
 
 /// Returns what the compiler had to say if the stage does not build.
@@ -46,12 +45,35 @@ const ShaderValues::Value* FindValue(std::span<const ShaderValues* const> source
     return nullptr;
 }
 
+std::string Head(Variant variant) {
+    std::string head = kPrecision;
+    if (variant.receivesShadows) head += "#define RECEIVE_SHADOWS\n";
+    if (variant.overImageInPlace) head += "#define IMAGE_IN_PLACE\n";
+    return head;
+}
+
+std::string VertexStage(const Shader& shader, Variant variant) {
+    std::string text = kVersion;
+    text += Head(variant);
+    text += "#define VARYING out\n";
+    return text += shader.VertexSource();
+}
+
+/// In place, `Pixel` starts out as what the image holds there.
+std::string FragmentStage(const Shader& shader, Variant variant) {
+    const bool inPlace = variant.overImageInPlace;
+    std::string text = kVersion;
+    if (inPlace) text += "#extension GL_EXT_shader_framebuffer_fetch : require\n";
+    text += Head(variant);
+    text += inPlace ? "#define VARYING in\ninout vec4 Pixel;\n" : "#define VARYING in\nout vec4 Pixel;\n";
+    return text += shader.FragmentSource();
+}
+
 } // namespace
 
-Program::Program(const Shader& shader, const std::string& defines) {
-    const std::string head = kPreamble + defines;
-    std::string errors = AttachStage(_program, GL_VERTEX_SHADER, head + kVertexPreamble + shader.VertexSource());
-    errors += AttachStage(_program, GL_FRAGMENT_SHADER, head + kFragmentPreamble + shader.FragmentSource());
+Program::Program(const Shader& shader, Variant variant) {
+    std::string errors = AttachStage(_program, GL_VERTEX_SHADER, VertexStage(shader, variant));
+    errors += AttachStage(_program, GL_FRAGMENT_SHADER, FragmentStage(shader, variant));
     glLinkProgram(_program);
     DetachStages(_program);
     GLint linked = GL_FALSE;
@@ -118,17 +140,17 @@ void Program::SetNumbers(Uniform& uniform, const Vec4& numbers) {
     }
 }
 
-Program* Programs::Find(const Shader& shader, bool receivesShadows) {
-    std::optional<Program>& variant = _variants[receivesShadows ? 1 : 0];
-    if (!variant && !_broken) {
+Program* Programs::Find(const Shader& shader, Variant variant) {
+    std::optional<Program>& program = _variants[(variant.receivesShadows ? 1 : 0) + (variant.overImageInPlace ? 2 : 0)];
+    if (!program && !_broken) {
         try {
-            variant.emplace(shader, Defines(receivesShadows));
+            program.emplace(shader, variant);
         } catch (const std::runtime_error& error) {
             _broken = true;
             Log::Error("{}", error.what());
         }
     }
-    return variant ? &*variant : nullptr;
+    return program ? &*program : nullptr;
 }
 
 } // namespace Engine::Gl

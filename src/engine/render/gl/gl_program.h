@@ -15,11 +15,18 @@ class Shader;
 
 namespace Engine::Gl {
 
+/// What a shader is built for, besides itself.
+struct Variant {
+    bool receivesShadows = false;
+    /// Covers the image that it is drawn on, reading each pixel there before drawing it: `ImagePixel()`.
+    bool overImageInPlace = false;
+};
+
 /// One linked variant of a shader.
 class Program {
 public:
     /// Throws with the compiler's message.
-    Program(const Shader& shader, const std::string& defines);
+    Program(const Shader& shader, Variant variant);
 
     /// Makes it current and gives each uniform its value from the first of `sources` (which may be null) that has one.
     void Use(std::span<const ShaderValues* const> sources, const Mat4& viewProjection, const Texture& blank);
@@ -49,11 +56,10 @@ class Programs {
 public:
     void Upload(const Shader& /*shader*/) {}
     /// Nothing for a shader that does not build; the error is logged once.
-    Program* Find(const Shader& shader, bool receivesShadows);
-    static std::string Defines(bool receivesShadows) { return receivesShadows ? "#define RECEIVE_SHADOWS\n" : ""; }
+    Program* Find(const Shader& shader, Variant variant);
 
 private:
-    std::array<std::optional<Program>, 2> _variants;
+    std::array<std::optional<Program>, 4> _variants;
     bool _broken = false;
 };
 

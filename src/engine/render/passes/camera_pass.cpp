@@ -93,9 +93,18 @@ void CameraPass::Draw(Camera& camera, const Target& target, const std::function<
     Collect(camera);
     _list.Shadows().Draw();
 
-    if (camera.RenderImage.HasSubscribers()) {
+    Device& device = Device::Get();
+    if (camera.RenderImage.HasSubscribers() && device.CanCoverImageInPlace(target.samples)) {
+        // Nothing has to wait for the scene to be filled in before the effects are drawn over it, and it takes no
+        // texture of its own.
+        DrawScene(camera, target);
+        if (meanwhile) meanwhile();
+        device.SetImageInPlace(true);
+        camera.RenderImage(nullptr);
+        device.SetImageInPlace(false);
+    } else if (camera.RenderImage.HasSubscribers()) {
         DrawScene(camera, {Resized(_beforeEffect, target.size), target.size, target.samples});
-        Device::Get().Resolve(*_beforeEffect);
+        device.Resolve(*_beforeEffect);
         if (meanwhile) meanwhile();
         target.Bind();
         camera.RenderImage(_beforeEffect);

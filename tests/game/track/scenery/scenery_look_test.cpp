@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/gl/device.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/track/scenery/outline.h"
 #include "support/color_matcher.h"
@@ -100,16 +101,21 @@ TEST_F(SceneryLook, TheGradeChangesTheCamerasColoursAndDarkensItsCorners) {
         {R"("intensity": 0.5, "smoothness": 0.8, "vignetteColor": "#0000ff")", {0.6f, 0.4f, 0.2f}, {0.3f, 0.2f, 0.6f}},
         {R"("brightness": 0, "enabled": false)", {0.6f, 0.4f, 0.2f}, {0.6f, 0.4f, 0.2f}},
     };
-    for (const auto& [fields, centre, corner] : cases) {
-        SCOPED_TRACE(fields);
-        const auto camera = MainCamera(fmt::format(R"("Camera": {{"clear": "Color", "background": "#996633"}},
-            "VornPostProcessing": {{"_lutMat": "materials/grade", {}}})",
-                                                   fields));
-        Draw();
-        EXPECT_THAT(Pixel(100, 100), IsColor(centre.r, centre.g, centre.b));
-        EXPECT_THAT(Pixel(0, 199), IsColor(corner.r, corner.g, corner.b));
-        camera->Owner().DestroyNow();
+    // Over the scene where it is drawn, and over a texture that it was drawn into first.
+    for (const bool inPlace : {true, false}) {
+        Device::Get().AllowCoveringImageInPlace(inPlace);
+        for (const auto& [fields, centre, corner] : cases) {
+            SCOPED_TRACE(fmt::format("{} {}", inPlace ? "in place" : "apart", fields));
+            const auto camera = MainCamera(fmt::format(R"("Camera": {{"clear": "Color", "background": "#996633"}},
+                "VornPostProcessing": {{"_lutMat": "materials/grade", {}}})",
+                                                       fields));
+            Draw();
+            EXPECT_THAT(Pixel(100, 100), IsColor(centre.r, centre.g, centre.b));
+            EXPECT_THAT(Pixel(0, 199), IsColor(corner.r, corner.g, corner.b));
+            camera->Owner().DestroyNow();
+        }
     }
+    Device::Get().AllowCoveringImageInPlace(true);
 }
 
 TEST_F(SceneryLook, WhatIsFarOrLowMeltsIntoTheGradientSky) {
