@@ -105,8 +105,7 @@ struct Device::State {
     Gl::View View() const { return {&instances, copies, viewProjection, &blank}; }
 
     bool software = Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe");
-    bool halfFloats = Mentions(GL_EXTENSIONS, "GL_EXT_color_buffer_float") ||
-                      Mentions(GL_EXTENSIONS, "GL_EXT_color_buffer_half_float");
+    bool halfFloats = HasExtension("GL_EXT_color_buffer_float") || HasExtension("GL_EXT_color_buffer_half_float");
     bool readsPixelsWhereItDraws = HasExtension("GL_EXT_shader_framebuffer_fetch");
     bool imageInPlaceAllowed = true;
     bool imageInPlace = false;
