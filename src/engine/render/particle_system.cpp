@@ -12,6 +12,9 @@ constexpr float kTeleportSpeed = 200;
 /// Below this drag its formula loses too many digits.
 constexpr float kLeastDrag = 0.02f;
 constexpr float kMomentAhead = 0.02f;
+/// A particle narrower than a pixel covers one pixel at most, and that by chance. A software rasteriser spends as
+/// much on it as on one that shows, and far away the fog hides it anyway.
+constexpr float kFewestPixelsAcross = 1;
 
 Color ColorAt(const std::vector<Color>& steps, float life) {
     if (steps.empty()) return kWhite;
@@ -188,12 +191,15 @@ void ParticleSystem::Submit(DrawList& list) {
     const Mesh& shape = mesh ? *mesh : *Mesh::Quad();
     const Material& material = materials.empty() && !mesh ? SpriteMaterial() : *GetMaterial();
     const Vec3 scale = proportions * std::abs(Owner().WorldScale().x);
+    const Vec3 extent = shape.GetBounds().Size() * scale;
+    const float widest = std::max({extent.x, extent.y, extent.z});
 
     list.Begin({.mesh = &shape, .material = &material, .block = &PropertyBlock()}, Owner().Position(), sortingOrder);
     for (const Particle& particle : _particles) {
         const float life = Age(particle) / particle.lifetime;
         const Vec3 position = PositionOf(particle, Age(particle));
         const float size = particle.size * sizeOverLife.Evaluate(life);
+        if (list.PixelsAcross(size * widest, position) < kFewestPixelsAcross) continue;
         list.Add(Trs(position, RotationOf(particle, position, list), scale * size),
                  color * particle.color * ColorAt(colorOverLife, life));
     }

@@ -189,6 +189,15 @@ TEST_F(Drawing, LinesAndParticlesFaceTheCamera) {
     EXPECT_THAT(PixelAt({0, -2, 0}), IsColor(0, 1, 0));
 }
 
+TEST_F(Drawing, AParticleNarrowerThanAPixelIsLeftOut) {
+    // A unit spans 100 pixels one unit in front of the camera, and one pixel a hundred units away.
+    const auto system = Spawn(R"({"position": [0, 0, 95], "components": {"ParticleSystem": {"burst": 1, "speed": 0,
+        "startSize": 0.9, "sizeVariation": 0, "worldSpace": false, "sprite": "sprites/particles/dot.svg"}}})");
+    EXPECT_EQ(Draw(), 0);
+    system->SetPosition({0, 0, 80});
+    EXPECT_EQ(Draw(), 1);
+}
+
 TEST_F(Drawing, ASmallThingShadowsTheGroundBelowItAndLessFromHigherUp) {
     camera->Owner().SetPosition({0, 6, -6});
     camera->Owner().SetRotation(Euler({45, 0, 0}));

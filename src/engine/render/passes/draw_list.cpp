@@ -1,5 +1,6 @@
 #include "engine/render/passes/draw_list.h"
 
+#include <limits>
 #include <tuple>
 
 #include "engine/render/material.h"
@@ -25,10 +26,16 @@ void DrawList::Reset(const Camera& camera) {
     _eye = camera.Owner().Position();
     _forward = camera.Owner().Forward();
     _viewRotation = camera.Owner().Rotation();
+    _pixelsPerUnitAway = static_cast<float>(camera.PixelSize().y) / camera.ViewSizeAt(1).y;
     _shadows.Begin(camera);
     _items.clear();
     _instances.clear();
     _drawn = 0;
+}
+
+float DrawList::PixelsAcross(float width, Vec3 point) const {
+    const float distance = glm::dot(point - _eye, _forward);
+    return distance > 0 ? width * _pixelsPerUnitAway / distance : std::numeric_limits<float>::max();
 }
 
 void DrawList::Begin(const DrawState& state, Vec3 centre, int sortingOrder) {
@@ -63,7 +70,9 @@ bool DrawList::IsBefore(const Item& a, const Item& b) {
 }
 
 void DrawList::Upload() {
-    std::erase_if(_items, [](const Item& item) { return item.state.subMesh >= item.state.mesh->SubMeshCount(); });
+    std::erase_if(_items, [](const Item& item) {
+        return item.count == 0 || item.state.subMesh >= item.state.mesh->SubMeshCount();
+    });
     std::ranges::stable_sort(_items, IsBefore);
     _ordered.clear();
     for (Item& item : _items) {

@@ -26,9 +26,12 @@ public:
     void Reset(const Camera& camera);
     Vec3 Eye() const { return _eye; }
     Quat ViewRotation() const { return _viewRotation; }
+    /// How many pixels `width` units span at `point`; as good as endless at or behind the eye.
+    float PixelsAcross(float width, Vec3 point) const;
     ContactShadows& Shadows() { return _shadows; }
 
-    /// Starts a draw, to which `Add` then gives instances. A sub-mesh that the mesh lacks draws nothing.
+    /// Starts a draw, to which `Add` then gives instances. A sub-mesh that the mesh lacks draws nothing, and so does a
+    /// draw that is given none.
     void Begin(const DrawState& state, Vec3 centre, int sortingOrder);
     /// The same for a draw that precedes the opaque ones and keeps its place.
     void BeginCommand(const DrawState& state);
@@ -61,6 +64,7 @@ private:
 
     Vec3 _eye, _forward;
     Quat _viewRotation;
+    float _pixelsPerUnitAway = 0; ///< Across a unit, one unit in front of the eye.
     ContactShadows _shadows;
     std::vector<Item> _items;
     std::vector<Instance> _instances, _ordered;
