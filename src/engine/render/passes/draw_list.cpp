@@ -33,14 +33,18 @@ void DrawList::Reset(const Camera& camera) {
     _drawn = 0;
 }
 
+float DrawList::Ahead(Vec3 point) const {
+    return glm::dot(point - _eye, _forward);
+}
+
 float DrawList::PixelsAcross(float width, Vec3 point) const {
-    const float distance = glm::dot(point - _eye, _forward);
+    const float distance = Ahead(point);
     return distance > 0 ? width * _pixelsPerUnitAway / distance : std::numeric_limits<float>::max();
 }
 
 void DrawList::Begin(const DrawState& state, Vec3 centre, int sortingOrder) {
     const Stage stage = state.material->GetShader()->IsTransparent() ? Stage::Transparent : Stage::Opaque;
-    const float distance = glm::dot(centre - _eye, _forward);
+    const float distance = Ahead(centre);
     _items.push_back(
         {stage, state, {sortingOrder, std::isnan(distance) ? 0 : distance}, static_cast<int>(_instances.size())});
 }

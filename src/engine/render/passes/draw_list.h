@@ -54,6 +54,8 @@ private:
     };
 
     static bool IsBefore(const Item& a, const Item& b);
+    /// How far in front of the eye `point` is.
+    float Ahead(Vec3 point) const;
     /// Where the draws not yet made of `stage` and those before it end.
     std::size_t EndOf(Stage stage) const;
     void DrawUpTo(std::size_t end);
