@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/frame.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/vibration_motor.h"
@@ -22,10 +23,13 @@ using Platform::Window;
 /// Holds the loop to the device's frame-rate target, sleeping away what a frame leaves over.
 class FramePacer {
 public:
-    /// Gives the seconds since the last call.
+    /// Gives the seconds since the last call. The frame drawn last is shown now if there is time to spare, and
+    /// otherwise when the next one is drawn, after its physics.
     float WaitForNextFrame() {
         // A late frame is not made up for by hurrying the next ones.
-        _due = std::max(_due + Clock::duration(std::chrono::seconds(1)) / Device::TargetFrameRate(), Clock::now());
+        const Clock::time_point now = Clock::now();
+        _due = std::max(_due + Clock::duration(std::chrono::seconds(1)) / Device::TargetFrameRate(), now);
+        if (_due > now) Engine::ShowFrame();
         std::this_thread::sleep_until(_due);
         const Clock::time_point previous = std::exchange(_frameStart, Clock::now());
         return std::chrono::duration<float>(_frameStart - previous).count();
@@ -43,6 +47,7 @@ void PollEvents(Window& window) {
 }
 
 void SleepWhilePaused(Window& window) {
+    Engine::ShowFrame();
     Platform::Prefs::Save();
     Engine::Audio::SetSuspended(true);
     while (Device::IsPaused() && !Device::IsQuitRequested()) {
@@ -66,7 +71,6 @@ void Play(const std::filesystem::path& dataFolder) {
         const float seconds = pacer.WaitForNextFrame();
         PollEvents(window);
         application.RunFrame(seconds, Application::Drawing::Draw);
-        window.Present();
         if (Device::IsPaused()) SleepWhilePaused(window);
     }
 }

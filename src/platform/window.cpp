@@ -123,10 +123,14 @@ Window::VideoSystem::~VideoSystem() {
 }
 
 Window::Window(Vec2i size, Kind kind)
-    : _video(kind), _window(CreateWindow(size, kind), SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    : _kind(kind),
+      _video(kind),
+      _window(CreateWindow(size, kind), SDL_DestroyWindow),
+      _context(nullptr, SDL_GL_DeleteContext) {
     if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("The game needs OpenGL ES 3, which this display does not offer");
     Engine::SecondContextMaker() = [this] { return SharedContext::Make(_window.get(), _context.get()); };
+    Engine::FramePresenter() = [this] { Present(); };
     if (kind == Kind::Offscreen) return;
 
     SDL_SetWindowMinimumSize(_window.get(), kSmallestSide, kSmallestSide);
@@ -138,6 +142,7 @@ Window::~Window() {
     // Whatever was made in the context goes with it, a second context first.
     Engine::ReleaseGraphics();
     Engine::SecondContextMaker() = nullptr;
+    Engine::FramePresenter() = nullptr;
 }
 
 void Window::PollEvents() {
@@ -149,7 +154,12 @@ void Window::WaitForEvent() {
 }
 
 void Window::Present() {
-    SDL_GL_SwapWindow(_window.get());
+    // Nothing shows an offscreen frame, so this does what showing it would.
+    if (_kind == Kind::Offscreen) {
+        Engine::CopyOutScreen();
+    } else {
+        SDL_GL_SwapWindow(_window.get());
+    }
 }
 
 // SDL reports the first finger on a touch screen as the left mouse button.

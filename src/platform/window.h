@@ -27,8 +27,6 @@ public:
     void PollEvents();
     /// Sleeps until there is something for `PollEvents` to do.
     void WaitForEvent();
-    /// Shows what was drawn.
-    void Present();
 
 private:
     /// Keeps SDL's video system up, also through a constructor that throws half way.
@@ -37,10 +35,13 @@ private:
         ~VideoSystem();
     };
 
+    /// Shows what was drawn: `Engine::FramePresenter` while the window stands.
+    void Present();
     void Handle(const SDL_Event& event);
     void PublishSize();
     Engine::Vec2 ToScreen(int windowX, int windowY) const;
 
+    Kind _kind;
     VideoSystem _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;

@@ -1,5 +1,7 @@
 #include "engine/render/frame.h"
 
+#include <utility>
+
 #include "engine/assets/content_files.h"
 #include "engine/render/files/image_file.h"
 #include "engine/render/passes/camera_pass.h"
@@ -16,6 +18,7 @@ struct FrameState {
     Shared<RenderTexture> multisampled;
     Vec2i size{1};
     std::optional<bool> antiAliasing;
+    bool unshown = false; ///< Whether the last frame drawn waits to be shown.
 };
 
 /// The window, or the multisampled image that stands in for it until the frame is complete.
@@ -82,6 +85,7 @@ void DrawScreen(FrameState& state, const Target& screen) {
 } // namespace
 
 DrawStats DrawFrame(Vec2i pixels) {
+    ShowFrame();
     auto& state = Immortal<FrameState>();
     Device& device = Device::Get();
     state.size = glm::max(pixels, 1);
@@ -94,7 +98,17 @@ DrawStats DrawFrame(Vec2i pixels) {
         device.Resolve(*screen.texture);
         device.CopyToWindow(*screen.texture);
     }
+    state.unshown = true;
     return device.TakeStats();
+}
+
+void ShowFrame() {
+    if (std::exchange(Immortal<FrameState>().unshown, false) && FramePresenter()) FramePresenter()();
+}
+
+std::function<void()>& FramePresenter() {
+    static std::function<void()> presenter;
+    return presenter;
 }
 
 Shared<Texture> ReadScreen() {
@@ -122,6 +136,7 @@ void CheckShaders() {
 }
 
 void ReleaseGraphics() {
+    Immortal<FrameState>().unshown = false;
     Device::Release();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,10 +11,16 @@
 /// OpenGL ES 3, with a depth buffer, and throw without one.
 namespace Engine {
 
-/// Draws every camera and flat layer into the window, which is `pixels` large.
+/// Draws every camera and flat layer into the window, which is `pixels` large. The last frame is shown first if
+/// `ShowFrame` has not shown it: a software rasteriser goes on filling a frame's pixels on threads of its own, and
+/// they fill while the next frame's physics runs.
 DrawStats DrawFrame(Vec2i pixels);
+/// Shows the last drawn frame, unless it has been shown; for a loop with time to spare before the next frame.
+void ShowFrame();
+/// What shows a drawn frame: set by the window while it stands.
+std::function<void()>& FramePresenter();
 
-/// What the last `DrawFrame` left in the window; ask before the buffers are swapped.
+/// What the last `DrawFrame` left in the window, until it is shown.
 Shared<Texture> ReadScreen();
 void SaveScreenshot(const std::string& pngFile);
 /// Waits for what the last `DrawFrame` drew and copies it out once, as presenting a window does; for a frame drawn

@@ -332,6 +332,29 @@ TEST_F(Drawing, NearerThingsShowOverALayerBeforeTheCameraAndALaterCameraOverOver
     EXPECT_THAT(PixelAt({0.25f, 2, 0}), IsColor(0, 0, 0));
 }
 
+TEST_F(Drawing, EachFrameIsShownOnceAndAtTheLatestJustBeforeTheNextIsDrawn) {
+    std::vector<Color> shown;
+    FramePresenter() = [&] {
+        const Shared<Texture> screen = ReadScreen();
+        shown.push_back({screen->Pixels()[0] / 255.0f, screen->Pixels()[1] / 255.0f, screen->Pixels()[2] / 255.0f, 1});
+    };
+    camera->background = kRed;
+    Draw();
+    EXPECT_TRUE(shown.empty());
+    ShowFrame();
+    ShowFrame();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_THAT(shown[0], IsColor(1, 0, 0));
+
+    camera->background = kGreen;
+    Draw();
+    camera->background = kBlue;
+    Draw();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_THAT(shown[1], IsColor(0, 1, 0));
+    EXPECT_THAT(Pixel(0, 0), IsColor(0, 0, 1));
+}
+
 TEST_F(Drawing, AShaderThatDoesNotBuildIsNamedOnceAndTheRestIsDrawn) {
     ContentFiles::Override("shaders/bad.glsl",
                            "#pragma vertex\nvoid main() { oops; }\n#pragma fragment\nvoid main() {}");

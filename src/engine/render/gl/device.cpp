@@ -338,6 +338,7 @@ unsigned Device::ReadWindowInto(Vec2i size, std::vector<std::uint8_t>& pixels) {
 
 DrawStats Device::TakeStats() {
     _state->lane.EndFrame();
+    glFlush();
     ++_state->frames;
     return std::exchange(_state->lane.stats, {});
 }

@@ -102,7 +102,7 @@ public:
     std::vector<std::uint8_t> ReadWindow(Vec2i size);
     /// Waits for the window's pixels and copies them out once, as presenting them would, into a buffer kept for it.
     void CopyOutWindow(Vec2i size);
-    /// What was drawn since the last call, which ends the frame.
+    /// What was drawn since the last call, which ends the frame and hands what is left of it to the rasteriser.
     DrawStats TakeStats();
 
 private:
