@@ -166,11 +166,7 @@ void Driver::RunFrame(bool draw) {
     using Drawing = App::Application::Drawing;
     if (Platform::Device::IsQuitRequested()) throw DriverError("the game has quit");
     if (draw) _application.OpenWindow(Platform::Window::Kind::Offscreen);
-    _stats.TimeFrame([&] {
-        _application.RunFrame(1.0f / kFramesPerSecond, draw ? Drawing::Draw : Drawing::Skip);
-        // Nothing presents an offscreen frame, so this does what presenting would.
-        if (draw) CopyOutScreen();
-    });
+    _stats.TimeFrame([&] { _application.RunFrame(1.0f / kFramesPerSecond, draw ? Drawing::Draw : Drawing::Skip); });
 }
 
 bool Driver::RunUntil(const std::function<bool()>& condition, float limit) {
