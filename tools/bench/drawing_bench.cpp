@@ -82,7 +82,7 @@ void DrawRideFrame(benchmark::State& state) {
     state.counters["calls"] = stats.calls;
     for ([[maybe_unused]] auto run : state) {
         application.RunFrame(stage.kFrame, App::Application::Drawing::Draw);
-        CopyOutScreen();
+        ShowFrame();
     }
 }
 BENCHMARK(DrawRideFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(200);
