@@ -25,8 +25,12 @@ int DrawnStage::Draw() {
 }
 
 Color DrawnStage::Pixel(int x, int y) const {
+    return PixelOf(*_image, x, y);
+}
+
+Color DrawnStage::PixelOf(const Texture& image, int x, int y) {
     const auto channel = [&](int index) {
-        return static_cast<float>(_image->Pixels().at((y * _image->Size().x + x) * 4 + index)) / 255;
+        return static_cast<float>(image.Pixels().at((y * image.Size().x + x) * 4 + index)) / 255;
     };
     return {channel(0), channel(1), channel(2), 1};
 }

@@ -16,6 +16,8 @@ public:
     int Draw();
     /// Of the last drawing, counted from the bottom left.
     Engine::Color Pixel(int x, int y) const;
+    /// Of any picture of the screen, counted the same way.
+    static Engine::Color PixelOf(const Engine::Texture& image, int x, int y);
     /// Where the main camera shows a point of the world.
     Engine::Color PixelAt(Engine::Vec3 point) const;
 

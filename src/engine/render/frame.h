@@ -23,8 +23,8 @@ std::function<void()>& FramePresenter();
 /// What the last `DrawFrame` left in the window, until it is shown.
 Shared<Texture> ReadScreen();
 void SaveScreenshot(const std::string& pngFile);
-/// Waits for what the last `DrawFrame` drew and copies it out once, as presenting a window does; for a frame drawn
-/// where nothing presents it.
+/// Waits for what the last `DrawFrame` drew and copies it out once, as presenting a window does: how an offscreen
+/// window shows a frame.
 void CopyOutScreen();
 
 /// Whether edges are multisampled. Left open, they are on a graphics card but not in software, where it is too slow.
@@ -33,7 +33,7 @@ void SetAntiAliasing(std::optional<bool> on);
 /// Compiles every shader of the content, and logs an error for each that does not build.
 void CheckShaders();
 
-/// Call before the context is destroyed. Drawing can begin again with another.
+/// Call before the context is destroyed; a drawn frame not yet shown is dropped. Drawing can begin again with another.
 void ReleaseGraphics();
 
 } // namespace Engine

@@ -333,26 +333,24 @@ TEST_F(Drawing, NearerThingsShowOverALayerBeforeTheCameraAndALaterCameraOverOver
 }
 
 TEST_F(Drawing, EachFrameIsShownOnceAndAtTheLatestJustBeforeTheNextIsDrawn) {
+    using testing::ElementsAre;
     std::vector<Color> shown;
-    FramePresenter() = [&] {
-        const Shared<Texture> screen = ReadScreen();
-        shown.push_back({screen->Pixels()[0] / 255.0f, screen->Pixels()[1] / 255.0f, screen->Pixels()[2] / 255.0f, 1});
-    };
+    const std::function<void()> windowPresenter =
+        std::exchange(FramePresenter(), [&] { shown.push_back(PixelOf(*ReadScreen(), 0, 0)); });
     camera->background = kRed;
     Draw();
     EXPECT_TRUE(shown.empty());
     ShowFrame();
     ShowFrame();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_THAT(shown[0], IsColor(1, 0, 0));
+    EXPECT_THAT(shown, ElementsAre(IsColor(1, 0, 0)));
 
     camera->background = kGreen;
     Draw();
     camera->background = kBlue;
     Draw();
-    ASSERT_EQ(shown.size(), 2);
-    EXPECT_THAT(shown[1], IsColor(0, 1, 0));
+    EXPECT_THAT(shown, ElementsAre(IsColor(1, 0, 0), IsColor(0, 1, 0)));
     EXPECT_THAT(Pixel(0, 0), IsColor(0, 0, 1));
+    FramePresenter() = windowPresenter;
 }
 
 TEST_F(Drawing, AShaderThatDoesNotBuildIsNamedOnceAndTheRestIsDrawn) {

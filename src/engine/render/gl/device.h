@@ -63,9 +63,10 @@ public:
     bool IsSoftware() const;
     bool CanDrawHalfFloats() const;
 
-    /// Directs drawing into `texture`, or into the window (of `windowSize`) without one. With `samples` above 1 it
-    /// goes to a multisampled stand-in, and reaches the texture at `Resolve`.
+    /// Directs drawing into `texture`. With `samples` above 1 it goes to a multisampled stand-in, and reaches the
+    /// texture at `Resolve`.
     void SetTarget(const RenderTexture& texture, int samples);
+    /// Directs drawing into the window, of `size`.
     void SetWindowTarget(Vec2i size);
     void Resolve(const RenderTexture& texture);
     void CopyToWindow(const RenderTexture& texture);
@@ -102,7 +103,8 @@ public:
     std::vector<std::uint8_t> ReadWindow(Vec2i size);
     /// Waits for the window's pixels and copies them out once, as presenting them would, into a buffer kept for it.
     void CopyOutWindow(Vec2i size);
-    /// What was drawn since the last call, which ends the frame and hands what is left of it to the rasteriser.
+    /// What was drawn since the last call, which ends the frame and hands what is left of it to the rasteriser, on any
+    /// device: the frame may be shown only after the next frame's physics.
     DrawStats TakeStats();
 
 private:

@@ -91,9 +91,10 @@ void DrawList::DrawThrough(Stage stage) {
     DrawUpTo(EndOf(Stage::Commands));
     const std::vector<DrawCall> calls = CallsUpTo(EndOf(Stage::Opaque));
     Device& device = Device::Get();
-    const auto apart = static_cast<std::ptrdiff_t>(device.CanDrawInParallel() ? ShareApart(calls) : calls.size());
-    const bool parallel = apart < std::ssize(calls) && device.StartParallel({calls.begin() + apart, calls.end()});
-    for (const DrawCall& call : std::span(calls).first(parallel ? apart : calls.size())) {
+    const auto firstApart = static_cast<std::ptrdiff_t>(device.CanDrawInParallel() ? ShareApart(calls) : calls.size());
+    const bool parallel =
+        firstApart < std::ssize(calls) && device.StartParallel({calls.begin() + firstApart, calls.end()});
+    for (const DrawCall& call : std::span(calls).first(parallel ? firstApart : calls.size())) {
         device.Draw(call.state, call.firstInstance, call.count);
     }
     if (parallel) device.FinishParallel();
