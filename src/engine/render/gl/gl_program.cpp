@@ -65,7 +65,8 @@ std::string FragmentStage(const Shader& shader, Variant variant) {
     std::string text = kVersion;
     if (inPlace) text += "#extension GL_EXT_shader_framebuffer_fetch : require\n";
     text += Head(variant);
-    text += inPlace ? "#define VARYING in\ninout vec4 Pixel;\n" : "#define VARYING in\nout vec4 Pixel;\n";
+    text += "#define VARYING in\n";
+    text += inPlace ? "inout vec4 Pixel;\n" : "out vec4 Pixel;\n";
     return text += shader.FragmentSource();
 }
 
