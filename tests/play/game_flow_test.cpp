@@ -135,7 +135,7 @@ TEST(GameFlow, ADebugReloadInARideEndsTheRide) {
     }
 }
 
-TEST(GameFlow, TheLastLevelOfAWorldStaysItsHighestAndGrantsFuel) {
+TEST(GameFlow, TheLastLevelOfAWorldStaysItsHighestAndGrantsFuelOnItsFirstWinOnly) {
     Driver game;
     Prefs::SetInt("LastEnergy", 5);
     Reach(game, 0, 99);
@@ -144,6 +144,16 @@ TEST(GameFlow, TheLastLevelOfAWorldStaysItsHighestAndGrantsFuel) {
     EXPECT_EQ(LevelPrefs::GetMaxLevel(0), last);
     EXPECT_EQ(LevelPrefs::GetCurrentLevelId(), 0);
     EXPECT_EQ(EnergyController::Energy(), 4 + EnergySettingsWrapper::EnergySettings().AddEnergyPerLevel);
+
+    // Winning it again reaches nothing new, so it grants nothing and costs its fuel.
+    Scenes::FindAll<EndLevelUI>().at(0)->UI_NextLevel();
+    game.Wait(2);
+    game.Until("map");
+    GameManager::Instance->LevelStart(last);
+    game.Wait(1);
+    WinAtOnce(game);
+    EXPECT_EQ(LevelPrefs::GetMaxLevel(0), last);
+    EXPECT_EQ(EnergyController::Energy(), 3 + EnergySettingsWrapper::EnergySettings().AddEnergyPerLevel);
 }
 
 TEST(FreeStart, GivesTwoWheelsAndABoostAndSellsNothingElseUntilThen) {
