@@ -120,8 +120,12 @@ ParallelPart::~ParallelPart() {
 
 void ParallelPart::Start(std::vector<DrawCall> calls, Vec2i size, const View& view, int frame) {
     for (const DrawCall& call : calls) _lane->Prepare(call.state, *view.blank);
+    // What one context has written, another sees once the writer has flushed a fence after it.
+    GLsync ready = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
     {
         const std::scoped_lock lock(_mutex);
+        _ready = ready;
         _calls = std::move(calls);
         _size = size;
         _view = view;
@@ -158,6 +162,7 @@ void ParallelPart::Run() {
         _changed.notify_all();
     }
     lock.unlock();
+    if (_ready) glDeleteSync(static_cast<GLsync>(std::exchange(_ready, nullptr)));
     // Vertex arrays and framebuffers belong to this context alone.
     _lane.reset();
     _framebuffer.reset();
@@ -172,6 +177,10 @@ void ParallelPart::DrawCalls() {
         return;
     }
     if (std::exchange(_lastFrameNumber, _frameNumber) != _frameNumber) _lane->EndFrame();
+    if (auto* ready = static_cast<GLsync>(std::exchange(_ready, nullptr))) {
+        glWaitSync(ready, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(ready);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, *_framebuffer);
     glViewport(0, 0, _size.x, _size.y);
     Apply({});

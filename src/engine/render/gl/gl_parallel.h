@@ -54,6 +54,8 @@ private:
     View _view;
     int _frameNumber = 0;
     int _lastFrameNumber = 0;
+    /// A fence that the window's context sets once what the calls read is in place; the thread waits for it.
+    void* _ready = nullptr;
     std::optional<Name> _framebuffer, _color, _depth;
     std::vector<Rect> _cover;
 
