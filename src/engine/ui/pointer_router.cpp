@@ -1,5 +1,7 @@
 #include "engine/ui/pointer_router.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/physics/physics.h"
@@ -112,8 +114,11 @@ void PointerRouter::Drag() {
 
 void PointerRouter::BeginDrag() {
     const PointerData pointer = Since(_press.position);
+    const auto accepts = [&](const Ref<Component>& handler) {
+        return dynamic_cast<IDragHandler&>(*handler).AcceptsDrag(pointer.delta);
+    };
     Ref<SceneObject> taker = Nearest<IDragHandler>(std::exchange(_press.hit, {}));
-    while (taker && !taker->Get<IDragHandler>()->AcceptsDrag(pointer.delta))
+    while (taker && !std::ranges::any_of(HandlersOn<IDragHandler>(taker), accepts))
         taker = Nearest<IDragHandler>(taker->Parent());
     if (!taker) return;
 

@@ -26,6 +26,11 @@ struct Piece : Component, IColliderDragHandler {
     Calls* calls = nullptr;
 };
 
+struct Catcher : Component, IDragHandler {
+    void OnBeginDrag(const PointerData& /*pointer*/) override { calls->emplace_back("begin drag"); }
+    Calls* calls = nullptr;
+};
+
 class UiPointer : public UiStage {
 protected:
     void Listen(const std::string& button) {
@@ -155,6 +160,18 @@ TEST_F(UiPointer, ADragGoesToTheViewOfItsDirectionAndIsNoClick) {
     EXPECT_NEAR(pager->HorizontalPosition(), 0, 1e-3f);
     EXPECT_NEAR(list->VerticalPosition(), 0.1f, 0.02f);
     EXPECT_EQ(TakeCalls(), Calls{});
+}
+
+TEST_F(UiPointer, OnlyHandlersThatAreSwitchedOnAreAskedWhetherTheyTakeADrag) {
+    SpawnPagerWithList();
+    const auto list = The<ScrollView>("List");
+    list->SetEnabled(false);
+    list->Owner().Add<Catcher>()->calls = &calls;
+
+    Swipe({-270, 20});
+    RunFor(1);
+    EXPECT_EQ(TakeCalls(), Calls{"begin drag"});
+    EXPECT_NEAR(The<ScrollView>("Pager")->HorizontalPosition(), 0, 1e-3f);
 }
 
 TEST_F(UiPointer, AListGlidesOnAndSpringsBackFromItsEnds) {
