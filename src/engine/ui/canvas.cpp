@@ -204,7 +204,7 @@ glm::mat3 Canvas::RootToScreen() const {
     if (depth <= 0) return Scaling(0, {});
 
     const Ref<Camera> eye = GetCamera();
-    const float pixelsPerWorldUnit = static_cast<float>(Screen::Height()) / eye->ViewSizeAt(depth).y;
+    const float pixelsPerWorldUnit = static_cast<float>(eye->PixelSize().y) / eye->ViewSizeAt(depth).y;
     return Scaling(pixelsPerWorldUnit * Owner().WorldScale().y, eye->WorldToScreenPoint(Owner().Position()));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/templates.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_stage.h"
@@ -120,6 +122,19 @@ TEST_F(UiLayout, ACameraCanvasStandsWhereItIsPainted) {
     EXPECT_TRUE(Covers("Cell", {{0, 0}, {200, 200}}));
     const Vec3 seen = Camera::Main()->WorldToScreenPoint(The("Cell")->WorldCenter());
     EXPECT_LT(glm::distance(seen, Vec3(100, 100, 8)), 0.1f);
+}
+
+TEST_F(UiLayout, AWorldCanvasSeenIntoATextureStandsWhereThatCameraSeesIt) {
+    Spawn(R"({"tag": "MainCamera", "components": {"Camera": {}}})");
+    Camera::Main()->targetTexture = std::make_shared<RenderTexture>(Vec2i(64, 128));
+    const auto canvas =
+        Spawn(R"({"position": [0, 0, 10], "scale": 0.01, "components": {"Canvas": {"mode": "World"}}})");
+    RunFrames();
+
+    const Vec3 corner = canvas->TransformPoint({100, 0, 0});
+    const Vec3 seen = Camera::Main()->WorldToScreenPoint(corner);
+    const Vec2 painted = canvas->Get<Canvas>()->ToScreen(*canvas) * Vec3(100, 0, 1);
+    EXPECT_LT(glm::distance(painted, Vec2(seen)), 0.01f);
 }
 
 } // namespace
