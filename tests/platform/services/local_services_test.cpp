@@ -52,6 +52,14 @@ TEST_F(LocalServices, AJournalRotatesAtItsSizeAlsoAcrossRuns) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 2);
 }
 
+TEST_F(LocalServices, AJournalKeepsAValueThatShouldBeJsonButIsNotAsText) {
+    Journal("test").Event("e", {{"good", Journal::Nested{R"({"a": 1})"}}, {"bad", Journal::Nested{"{not json"}}});
+    const auto calls = ReadJournal("test", "e");
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0]["properties"]["good"]["a"], 1);
+    EXPECT_EQ(calls[0]["properties"]["bad"], "{not json");
+}
+
 TEST_F(LocalServices, AJournalThatCannotBeWrittenWarnsOnceAndRecovers) {
     int warnings = 0;
     Engine::Log::Written().SubscribeUnowned([&warnings](auto, auto) { ++warnings; });

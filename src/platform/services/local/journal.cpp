@@ -20,8 +20,10 @@ Json ToJson(const auto& plain) {
     return plain;
 }
 
+/// Text that is not JSON is kept as text, so that the line stays JSON.
 Json ToJson(const Journal::Nested& nested) {
-    return Json::parse(nested.Json, nullptr, /*allow_exceptions=*/false);
+    Json parsed = Json::parse(nested.Json, nullptr, /*allow_exceptions=*/false);
+    return parsed.is_discarded() ? Json(nested.Json) : parsed;
 }
 
 std::string Dump(const Journal::Fields& fields) {
