@@ -18,7 +18,8 @@ public:
         int sortingOrder = 0;
         /// None: an overlay. Otherwise the layer stands before this camera, and whatever is nearer shows in front.
         Ref<Camera> camera;
-        float planeDistance = 0;
+        /// How far in front of the camera the layer stands.
+        float distance = 0;
     };
 
     FlatLayer() = default;

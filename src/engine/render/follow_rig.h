@@ -12,7 +12,6 @@ class FollowRig : public Component {
 public:
     static void Describe(Table<FollowRig> table);
 
-    Ref<SceneObject> Follow() const { return follow; }
     /// Over `blendTime` the view swings from how it is now to the target, and to whatever rotation and field of view
     /// the camera is given in the rest of this frame.
     void SetFollow(Ref<SceneObject> target);

@@ -70,7 +70,7 @@ private:
     Vec2 speed{2};
     Vec2 lifetime{1};
     Vec3 acceleration;          ///< In the world, or relative to the object without `worldSpace`.
-    float drag = 0;             ///< The share of speed lost, a second.
+    float drag = 0;             ///< How fast speed decays: it falls by a factor of e^-drag each second.
     float inheritVelocity = 0;  ///< The share of the object's own velocity that they start with.
     float spin = 0;             ///< The fastest turn, in degrees a second.
     bool alignToMotion = false; ///< Turns their x axis the way they move.

@@ -52,7 +52,7 @@ private:
     mutable std::vector<std::uint8_t> _pixels;
 };
 
-/// A texture that a camera draws into, with a 24-bit depth buffer and no mip levels.
+/// A texture that a camera draws into, with no mip levels, and a 24-bit depth buffer when it is `Rgba`.
 class RenderTexture : public Texture {
 public:
     explicit RenderTexture(Vec2i size, Format format = Format::Rgba) : Texture(size, format, DrawnByDevice{}) {}

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <bit>
-#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
@@ -52,10 +51,6 @@ bool HasExtension(std::string_view name) {
     return false;
 }
 
-void Switch(GLenum capability, bool on) {
-    on ? glEnable(capability) : glDisable(capability);
-}
-
 /// Eight pixels at a time, in words of four bytes, which the compiler turns into wide operations.
 template <typename Change>
 void ChangePixels(std::vector<std::uint8_t>& pixels, Change change) {
@@ -84,7 +79,7 @@ void OpaqueFromRgba(std::vector<std::uint8_t>& pixels) {
 }
 
 void ApplyClip(const std::optional<Rect>& clip) {
-    Switch(GL_SCISSOR_TEST, clip.has_value());
+    Gl::Switch(GL_SCISSOR_TEST, clip.has_value());
     if (!clip) return;
     const Vec2i corner(glm::round(clip->min));
     const Vec2i size = glm::max(Vec2i(glm::round(clip->max)) - corner, 0);
@@ -290,7 +285,7 @@ void Device::DrawFlat(const Painter& painter, std::optional<float> depth) {
             first += count;
             continue;
         }
-        Switch(GL_DEPTH_TEST, depth.has_value());
+        Gl::Switch(GL_DEPTH_TEST, depth.has_value());
         ApplyClip(batch.clip);
         for (GLsizei done = 0; done < count;) {
             const GLsizei left = count - done;

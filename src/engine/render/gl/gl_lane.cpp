@@ -26,11 +26,11 @@ void ForgetUnused(Map& map) {
     }
 }
 
+} // namespace
+
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
-
-} // namespace
 
 void Apply(const Shader::Settings& settings) {
     using Blend = Shader::Blend;

@@ -72,5 +72,6 @@ private:
 
 /// Sets the way the pixels of the shader are blended, tested and culled.
 void Apply(const Shader::Settings& settings);
+void Switch(unsigned capability, bool on);
 
 } // namespace Engine::Gl

@@ -157,10 +157,10 @@ void CameraPass::DrawSky() {
 void CameraPass::DrawLayers(const Camera& camera) {
     for (FlatLayer* layer : FlatLayer::ShownBy(&camera)) {
         const FlatLayer::Placement placement = layer->GetPlacement();
-        _list.DrawBefore({placement.sortingOrder, placement.planeDistance});
+        _list.DrawBefore({placement.sortingOrder, placement.distance});
         _painter.Clear();
         layer->PaintGuarded(_painter);
-        Device::Get().DrawFlat(_painter, DepthAt(camera, placement.planeDistance));
+        Device::Get().DrawFlat(_painter, DepthAt(camera, placement.distance));
     }
 }
 
