@@ -86,7 +86,7 @@ const Shared<RenderTexture>& Resized(Shared<RenderTexture>& texture, Vec2i size)
     return texture;
 }
 
-void CameraPass::Draw(Camera& camera, const Target& target, const std::function<void()>& meanwhile) {
+void CameraPass::Draw(Camera& camera, const Target& target, std::function<void()> meanwhile) {
     const std::size_t requestsOfFrame = Graphics::Requests().size();
     camera.Guarded([&] { Camera::BeforeCull(camera); });
     Cull(camera);
@@ -97,19 +97,19 @@ void CameraPass::Draw(Camera& camera, const Target& target, const std::function<
     if (camera.RenderImage.HasSubscribers() && device.CanCoverImageInPlace(target.samples)) {
         // Nothing has to wait for the scene to be filled in before the effects are drawn over it, and it takes no
         // texture of its own.
-        DrawScene(camera, target);
+        DrawScene(camera, target, meanwhile);
         if (meanwhile) meanwhile();
         device.SetImageInPlace(true);
         camera.RenderImage(nullptr);
         device.SetImageInPlace(false);
     } else if (camera.RenderImage.HasSubscribers()) {
-        DrawScene(camera, {Resized(_beforeEffect, target.size), target.size, target.samples});
+        DrawScene(camera, {Resized(_beforeEffect, target.size), target.size, target.samples}, meanwhile);
         device.Resolve(*_beforeEffect);
         if (meanwhile) meanwhile();
         target.Bind();
         camera.RenderImage(_beforeEffect);
     } else {
-        DrawScene(camera, target);
+        DrawScene(camera, target, meanwhile);
         if (meanwhile) meanwhile();
     }
     Graphics::Requests().resize(requestsOfFrame);
@@ -138,12 +138,12 @@ void CameraPass::Collect(const Camera& camera) {
     for (const Graphics::Request& request : Graphics::Requests()) AddRequest(request, camera, _list);
 }
 
-void CameraPass::DrawScene(const Camera& camera, const Target& target) {
+void CameraPass::DrawScene(const Camera& camera, const Target& target, std::function<void()>& meanwhile) {
     target.Bind();
     Device::Get().Clear(camera.clear == ClearMode::Depth ? std::nullopt : std::optional(camera.background));
     PublishView(camera);
     _list.Upload();
-    _list.DrawThrough(DrawList::Stage::Opaque);
+    _list.DrawThrough(DrawList::Stage::Opaque, &meanwhile);
     if (camera.clear == ClearMode::Sky) DrawSky();
     DrawLayers(camera);
     _list.DrawThrough(DrawList::Stage::Transparent);

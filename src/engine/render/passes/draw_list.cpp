@@ -86,7 +86,7 @@ void DrawList::Upload() {
     Device::Get().SetInstances(_ordered);
 }
 
-void DrawList::DrawThrough(Stage stage) {
+void DrawList::DrawThrough(Stage stage, std::function<void()>* meanwhile) {
     if (stage != Stage::Opaque) return DrawUpTo(EndOf(stage));
     DrawUpTo(EndOf(Stage::Commands));
     const std::vector<DrawCall> calls = CallsUpTo(EndOf(Stage::Opaque));
@@ -97,7 +97,9 @@ void DrawList::DrawThrough(Stage stage) {
     for (const DrawCall& call : std::span(calls).first(parallel ? firstApart : calls.size())) {
         device.Draw(call.state, call.firstInstance, call.count);
     }
-    if (parallel) device.FinishParallel();
+    if (!parallel) return;
+    if (meanwhile && *meanwhile) std::exchange(*meanwhile, {})();
+    device.FinishParallel();
 }
 
 std::size_t DrawList::EndOf(Stage stage) const {

@@ -39,8 +39,9 @@ public:
 
     /// Orders the draws and hands their instances to the device.
     void Upload();
-    /// Makes the draws not yet made, to the end of `stage`.
-    void DrawThrough(Stage stage);
+    /// Makes the draws not yet made, to the end of `stage`. When a second context draws a share of them, `meanwhile`
+    /// runs while it does, and is emptied.
+    void DrawThrough(Stage stage, std::function<void()>* meanwhile = nullptr);
     /// Makes the transparent draws not yet made that come before `rank`.
     void DrawBefore(const Rank& rank);
 
