@@ -135,7 +135,7 @@ TEST(GameFlow, ADebugReloadInARideEndsTheRide) {
     }
 }
 
-TEST(GameFlow, TheLastLevelOfAWorldStaysItsHighestAndGrantsFuelOnItsFirstWinOnly) {
+TEST(GameFlow, TheLastLevelOfAWorldStaysItsHighestAndGrantsFuelOnEveryWin) {
     Driver game;
     Prefs::SetInt("LastEnergy", 5);
     Reach(game, 0, 99);
@@ -145,7 +145,7 @@ TEST(GameFlow, TheLastLevelOfAWorldStaysItsHighestAndGrantsFuelOnItsFirstWinOnly
     EXPECT_EQ(LevelPrefs::GetCurrentLevelId(), 0);
     EXPECT_EQ(EnergyController::Energy(), 4 + EnergySettingsWrapper::EnergySettings().AddEnergyPerLevel);
 
-    // Winning it again reaches nothing new, so it grants nothing and costs its fuel.
+    // It stays below the level after it, so each later win grants the fuel again.
     Scenes::FindAll<EndLevelUI>().at(0)->UI_NextLevel();
     game.Wait(2);
     game.Until("map");
@@ -153,7 +153,7 @@ TEST(GameFlow, TheLastLevelOfAWorldStaysItsHighestAndGrantsFuelOnItsFirstWinOnly
     game.Wait(1);
     WinAtOnce(game);
     EXPECT_EQ(LevelPrefs::GetMaxLevel(0), last);
-    EXPECT_EQ(EnergyController::Energy(), 3 + EnergySettingsWrapper::EnergySettings().AddEnergyPerLevel);
+    EXPECT_EQ(EnergyController::Energy(), 3 + 2 * EnergySettingsWrapper::EnergySettings().AddEnergyPerLevel);
 }
 
 TEST(FreeStart, GivesTwoWheelsAndABoostAndSellsNothingElseUntilThen) {

@@ -170,17 +170,14 @@ void GameManager::LevelEnd(int stars) {
 
 void GameManager::StoreWin(int stars) const {
     const int next = CurrentLevelID + 1;
-    const bool isLast = next >= CurrentWorld().LevelCount();
-    // A world's highest level stays its last one, so only the first win of that level reaches anything new.
-    const bool reachesNew = isLast ? LevelPrefs::GetLevelStars(CurrentMap, CurrentLevelID) == 0
-                                   : LevelPrefs::GetMaxLevel(CurrentMap) < next;
     if (LevelPrefs::GetLevelStars(CurrentMap, CurrentLevelID) < stars) {
         LevelPrefs::SetLevelStars(CurrentMap, CurrentLevelID, stars);
     }
-    if (reachesNew) {
+    if (LevelPrefs::GetMaxLevel(CurrentMap) < next) {
         LevelPrefs::SetMaxLevel(CurrentMap, next);
         EnergyController::AddEnergy(EnergySettingsWrapper::EnergySettings().AddEnergyPerLevel);
     }
+    const bool isLast = next >= CurrentWorld().LevelCount();
     LevelPrefs::SetCurrentLevelId(isLast ? 0 : next);
     if (isLast) LevelPrefs::SetMaxLevel(CurrentMap, CurrentWorld().LevelCount() - 1);
 }
