@@ -1,7 +1,5 @@
 #include "engine/ui/pointer_router.h"
 
-#include <algorithm>
-
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/physics/physics.h"
@@ -114,12 +112,12 @@ void PointerRouter::Drag() {
 
 void PointerRouter::BeginDrag() {
     const PointerData pointer = Since(_press.position);
-    const auto accepts = [&](const Ref<Component>& handler) {
-        return dynamic_cast<IDragHandler&>(*handler).AcceptsDrag(pointer.delta);
+    // The first handler that is switched on decides for its object.
+    const auto accepts = [&](const Ref<SceneObject>& object) {
+        return dynamic_cast<IDragHandler&>(*HandlersOn<IDragHandler>(object).front()).AcceptsDrag(pointer.delta);
     };
     Ref<SceneObject> taker = Nearest<IDragHandler>(std::exchange(_press.hit, {}));
-    while (taker && !std::ranges::any_of(HandlersOn<IDragHandler>(taker), accepts))
-        taker = Nearest<IDragHandler>(taker->Parent());
+    while (taker && !accepts(taker)) taker = Nearest<IDragHandler>(taker->Parent());
     if (!taker) return;
 
     _press.dragged = taker;
