@@ -120,7 +120,8 @@ ParallelPart::~ParallelPart() {
 
 void ParallelPart::Start(std::vector<DrawCall> calls, Vec2i size, const View& view, int frame) {
     for (const DrawCall& call : calls) _lane->Prepare(call.state, *view.blank);
-    // What one context has written, another sees once the writer has flushed a fence after it.
+    // What one context has written, another sees once the writer has flushed a fence after it and the reader has
+    // waited for that fence.
     GLsync ready = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
     {
