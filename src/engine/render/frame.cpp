@@ -85,11 +85,17 @@ void DrawScreen(FrameState& state, const Target& screen) {
 } // namespace
 
 DrawStats DrawFrame(Vec2i pixels) {
-    ShowFrame();
     auto& state = Immortal<FrameState>();
     Device& device = Device::Get();
     state.size = glm::max(pixels, 1);
     const int samples = state.antiAliasing.value_or(!device.IsSoftware()) ? kSamples : 1;
+    // Drawn straight into the window, the last frame is shown just before the window is drawn on, by which time
+    // a second context may have begun on this one.
+    if (samples == 1) {
+        device.BeforeDrawingOnWindow(ShowFrame);
+    } else {
+        ShowFrame();
+    }
 
     DrawTextureCameras(state, samples);
     const Target screen = ScreenTarget(state, samples);
@@ -98,6 +104,7 @@ DrawStats DrawFrame(Vec2i pixels) {
         device.Resolve(*screen.texture);
         device.CopyToWindow(*screen.texture);
     }
+    device.BeforeDrawingOnWindow({});
     state.unshown = true;
     return device.TakeStats();
 }

@@ -11,9 +11,9 @@
 /// OpenGL ES 3, with a depth buffer, and throw without one.
 namespace Engine {
 
-/// Draws every camera and flat layer into the window, which is `pixels` large. The last frame is shown first if
-/// `ShowFrame` has not shown it: a software rasteriser goes on filling a frame's pixels on threads of its own, and
-/// they fill while the next frame's physics runs.
+/// Draws every camera and flat layer into the window, which is `pixels` large. Unless `ShowFrame` has shown the last
+/// frame, it is shown just before the window is drawn on: a software rasteriser goes on filling a frame's pixels on
+/// threads of its own, and they fill while the next frame's physics runs and its drawing begins.
 DrawStats DrawFrame(Vec2i pixels);
 /// Shows the last drawn frame, unless it has been shown; for a loop with time to spare before the next frame.
 void ShowFrame();

@@ -118,6 +118,8 @@ struct Device::State {
     Vec2i targetSize{1};
     int targetSamples = 1;
     bool targetHasDepth = true;
+    bool targetIsWindow = false;
+    std::function<void()> beforeDrawingOnWindow;
     bool parallelAllowed = true;
     bool parallelTried = false;
     int frames = 0;
@@ -163,6 +165,7 @@ void Device::SetTarget(const RenderTexture& texture, int samples) {
     _state->targetSize = texture.Size();
     _state->targetSamples = samples;
     _state->targetHasDepth = texture.GetFormat() == Texture::Format::Rgba;
+    _state->targetIsWindow = false;
     glViewport(0, 0, texture.Size().x, texture.Size().y);
 }
 
@@ -171,7 +174,16 @@ void Device::SetWindowTarget(Vec2i size) {
     _state->targetSize = size;
     _state->targetSamples = 1;
     _state->targetHasDepth = true;
+    _state->targetIsWindow = true;
     glViewport(0, 0, size.x, size.y);
+}
+
+void Device::BeforeDrawingOnWindow(std::function<void()> action) {
+    _state->beforeDrawingOnWindow = std::move(action);
+}
+
+void Device::WillDraw() {
+    if (_state->targetIsWindow && _state->beforeDrawingOnWindow) std::exchange(_state->beforeDrawingOnWindow, {})();
 }
 
 void Device::Resolve(const RenderTexture& texture) {
@@ -179,10 +191,12 @@ void Device::Resolve(const RenderTexture& texture) {
 }
 
 void Device::CopyToWindow(const RenderTexture& texture) {
+    if (_state->beforeDrawingOnWindow) std::exchange(_state->beforeDrawingOnWindow, {})();
     Gl::CopyOf<Gl::Image>(texture).CopyToWindow();
 }
 
 void Device::Clear(const std::optional<Color>& color) {
+    WillDraw();
     Gl::Apply({});
     if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
     glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
@@ -199,6 +213,7 @@ void Device::SetInstances(std::span<const Instance> instances) {
 }
 
 void Device::Draw(const DrawState& state, int firstInstance, int count) {
+    WillDraw();
     _state->lane.Draw(state, _state->View(), firstInstance, count);
 }
 
@@ -222,6 +237,7 @@ bool Device::StartParallel(std::vector<DrawCall> calls) {
 }
 
 void Device::FinishParallel() {
+    WillDraw();
     State& state = *_state;
     const std::optional<DrawStats> drawn = state.parallel->Finish();
     if (!drawn) {
@@ -264,6 +280,7 @@ void Device::SetImageInPlace(bool inPlace) {
 }
 
 void Device::DrawOverImage(const Material& material) {
+    WillDraw();
     if (!_state->lane.Use(material, nullptr, {.overImageInPlace = _state->imageInPlace}, _state->View())) return;
     glBindVertexArray(_state->noVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -272,6 +289,7 @@ void Device::DrawOverImage(const Material& material) {
 
 void Device::DrawFlat(const Painter& painter, std::optional<float> depth) {
     if (painter.Batches().empty()) return;
+    WillDraw();
     _state->flat.Upload(painter);
     ShaderValues block;
     block.SetVector("FlatPlane", Vec4(2.0f / Vec2(_state->targetSize), depth.value_or(0), 0));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -68,6 +69,8 @@ public:
     void SetTarget(const RenderTexture& texture, int samples);
     /// Directs drawing into the window, of `size`.
     void SetWindowTarget(Vec2i size);
+    /// Runs `action` once, just before the window is next drawn on.
+    void BeforeDrawingOnWindow(std::function<void()> action);
     void Resolve(const RenderTexture& texture);
     void CopyToWindow(const RenderTexture& texture);
     /// Always clears the depth.
@@ -111,6 +114,8 @@ private:
     Device();
     /// Returns the format read: BGRA where the device reads that faster, else RGBA.
     unsigned ReadWindowInto(Vec2i size, std::vector<std::uint8_t>& pixels);
+    /// Before anything is drawn on the target.
+    void WillDraw();
 
     struct State;
     std::unique_ptr<State> _state;

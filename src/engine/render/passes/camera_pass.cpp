@@ -140,9 +140,11 @@ void CameraPass::Collect(const Camera& camera) {
 
 void CameraPass::DrawScene(const Camera& camera, const Target& target, std::function<void()>& meanwhile) {
     target.Bind();
-    Device::Get().Clear(camera.clear == ClearMode::Depth ? std::nullopt : std::optional(camera.background));
     PublishView(camera);
     _list.Upload();
+    // The target is cleared once a second context has begun on its share, as the window may still have to be shown.
+    _list.ShareOpaque();
+    Device::Get().Clear(camera.clear == ClearMode::Depth ? std::nullopt : std::optional(camera.background));
     _list.DrawThrough(DrawList::Stage::Opaque, &meanwhile);
     if (camera.clear == ClearMode::Sky) DrawSky();
     DrawLayers(camera);

@@ -31,6 +31,7 @@ void DrawList::Reset(const Camera& camera) {
     _items.clear();
     _instances.clear();
     _drawn = 0;
+    _ownOpaque.reset();
 }
 
 float DrawList::Ahead(Vec3 point) const {
@@ -86,18 +87,23 @@ void DrawList::Upload() {
     Device::Get().SetInstances(_ordered);
 }
 
-void DrawList::DrawThrough(Stage stage, std::function<void()>* meanwhile) {
-    if (stage != Stage::Opaque) return DrawUpTo(EndOf(stage));
-    DrawUpTo(EndOf(Stage::Commands));
+void DrawList::ShareOpaque() {
+    std::vector<DrawCall> own = CallsUpTo(EndOf(Stage::Commands));
     const std::vector<DrawCall> calls = CallsUpTo(EndOf(Stage::Opaque));
     Device& device = Device::Get();
     const auto firstApart = static_cast<std::ptrdiff_t>(device.CanDrawInParallel() ? ShareApart(calls) : calls.size());
-    const bool parallel =
-        firstApart < std::ssize(calls) && device.StartParallel({calls.begin() + firstApart, calls.end()});
-    for (const DrawCall& call : std::span(calls).first(parallel ? firstApart : calls.size())) {
-        device.Draw(call.state, call.firstInstance, call.count);
-    }
-    if (!parallel) return;
+    _sharing = firstApart < std::ssize(calls) && device.StartParallel({calls.begin() + firstApart, calls.end()});
+    own.insert(own.end(), calls.begin(), _sharing ? calls.begin() + firstApart : calls.end());
+    _ownOpaque = std::move(own);
+}
+
+void DrawList::DrawThrough(Stage stage, std::function<void()>* meanwhile) {
+    if (stage != Stage::Opaque) return DrawUpTo(EndOf(stage));
+    if (!_ownOpaque) ShareOpaque();
+    Device& device = Device::Get();
+    const std::vector<DrawCall> own = *std::exchange(_ownOpaque, std::nullopt);
+    for (const DrawCall& call : own) device.Draw(call.state, call.firstInstance, call.count);
+    if (!std::exchange(_sharing, false)) return;
     if (meanwhile && *meanwhile) std::exchange(*meanwhile, {})();
     device.FinishParallel();
 }

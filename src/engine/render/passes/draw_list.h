@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,6 +41,8 @@ public:
 
     /// Orders the draws and hands their instances to the device.
     void Upload();
+    /// Hands a share of the opaque draws to a second context, if there is one, which starts on them at once.
+    void ShareOpaque();
     /// Makes the draws not yet made, to the end of `stage`. When a second context draws a share of them, `meanwhile`
     /// runs while it does, and is emptied.
     void DrawThrough(Stage stage, std::function<void()>* meanwhile = nullptr);
@@ -72,6 +76,9 @@ private:
     std::vector<Item> _items;
     std::vector<Instance> _instances, _ordered;
     std::size_t _drawn = 0;
+    /// From `ShareOpaque` on: the calls of the command buffers, then the opaque ones that are left to this context.
+    std::optional<std::vector<DrawCall>> _ownOpaque;
+    bool _sharing = false;
 };
 
 } // namespace Engine
