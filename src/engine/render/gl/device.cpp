@@ -183,7 +183,11 @@ void Device::BeforeDrawingOnWindow(std::function<void()> action) {
 }
 
 void Device::WillDraw() {
-    if (_state->targetIsWindow && _state->beforeDrawingOnWindow) std::exchange(_state->beforeDrawingOnWindow, {})();
+    if (_state->targetIsWindow) WillDrawOnWindow();
+}
+
+void Device::WillDrawOnWindow() {
+    if (const std::function<void()> action = std::exchange(_state->beforeDrawingOnWindow, {})) action();
 }
 
 void Device::Resolve(const RenderTexture& texture) {
@@ -191,7 +195,7 @@ void Device::Resolve(const RenderTexture& texture) {
 }
 
 void Device::CopyToWindow(const RenderTexture& texture) {
-    if (_state->beforeDrawingOnWindow) std::exchange(_state->beforeDrawingOnWindow, {})();
+    WillDrawOnWindow();
     Gl::CopyOf<Gl::Image>(texture).CopyToWindow();
 }
 

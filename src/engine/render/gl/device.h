@@ -116,6 +116,7 @@ private:
     unsigned ReadWindowInto(Vec2i size, std::vector<std::uint8_t>& pixels);
     /// Before anything is drawn on the target.
     void WillDraw();
+    void WillDrawOnWindow();
 
     struct State;
     std::unique_ptr<State> _state;
