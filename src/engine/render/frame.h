@@ -12,8 +12,9 @@
 namespace Engine {
 
 /// Draws every camera and flat layer into the window, which is `pixels` large. Unless `ShowFrame` has shown the last
-/// frame, it is shown just before the window is drawn on: a software rasteriser goes on filling a frame's pixels on
-/// threads of its own, and they fill while the next frame's physics runs and its drawing begins.
+/// frame, it is shown first, or just before the window is drawn on when the frame is drawn straight into it: a
+/// software rasteriser goes on filling a frame's pixels on threads of its own, and they fill while the next frame's
+/// physics runs and its drawing begins.
 DrawStats DrawFrame(Vec2i pixels);
 /// Shows the last drawn frame, unless it has been shown; for a loop with time to spare before the next frame.
 void ShowFrame();

@@ -69,7 +69,7 @@ public:
     void SetTarget(const RenderTexture& texture, int samples);
     /// Directs drawing into the window, of `size`.
     void SetWindowTarget(Vec2i size);
-    /// Runs `action` once, just before the window is next drawn on.
+    /// Runs `action` once, just before the window is next drawn on; an empty one cancels the last.
     void BeforeDrawingOnWindow(std::function<void()> action);
     void Resolve(const RenderTexture& texture);
     void CopyToWindow(const RenderTexture& texture);

@@ -143,9 +143,9 @@ void CameraPass::DrawScene(const Camera& camera, const Target& target, std::func
     PublishView(camera);
     _list.Upload();
     // The target is cleared once a second context has begun on its share, as the window may still have to be shown.
-    _list.ShareOpaque();
+    const DrawList::OwnOpaque own = _list.ShareOpaque();
     Device::Get().Clear(camera.clear == ClearMode::Depth ? std::nullopt : std::optional(camera.background));
-    _list.DrawThrough(DrawList::Stage::Opaque, &meanwhile);
+    _list.DrawOpaque(own, meanwhile);
     if (camera.clear == ClearMode::Sky) DrawSky();
     DrawLayers(camera);
     _list.DrawThrough(DrawList::Stage::Transparent);

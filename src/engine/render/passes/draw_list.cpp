@@ -31,7 +31,6 @@ void DrawList::Reset(const Camera& camera) {
     _items.clear();
     _instances.clear();
     _drawn = 0;
-    _ownOpaque.reset();
 }
 
 float DrawList::Ahead(Vec3 point) const {
@@ -87,25 +86,26 @@ void DrawList::Upload() {
     Device::Get().SetInstances(_ordered);
 }
 
-void DrawList::ShareOpaque() {
-    std::vector<DrawCall> own = CallsUpTo(EndOf(Stage::Commands));
+DrawList::OwnOpaque DrawList::ShareOpaque() {
+    OwnOpaque own{CallsUpTo(EndOf(Stage::Commands))};
     const std::vector<DrawCall> calls = CallsUpTo(EndOf(Stage::Opaque));
     Device& device = Device::Get();
     const auto firstApart = static_cast<std::ptrdiff_t>(device.CanDrawInParallel() ? ShareApart(calls) : calls.size());
-    _sharing = firstApart < std::ssize(calls) && device.StartParallel({calls.begin() + firstApart, calls.end()});
-    own.insert(own.end(), calls.begin(), _sharing ? calls.begin() + firstApart : calls.end());
-    _ownOpaque = std::move(own);
+    own.shared = firstApart < std::ssize(calls) && device.StartParallel({calls.begin() + firstApart, calls.end()});
+    own.calls.insert(own.calls.end(), calls.begin(), own.shared ? calls.begin() + firstApart : calls.end());
+    return own;
 }
 
-void DrawList::DrawThrough(Stage stage, std::function<void()>* meanwhile) {
-    if (stage != Stage::Opaque) return DrawUpTo(EndOf(stage));
-    if (!_ownOpaque) ShareOpaque();
+void DrawList::DrawOpaque(const OwnOpaque& own, std::function<void()>& meanwhile) {
     Device& device = Device::Get();
-    const std::vector<DrawCall> own = *std::exchange(_ownOpaque, std::nullopt);
-    for (const DrawCall& call : own) device.Draw(call.state, call.firstInstance, call.count);
-    if (!std::exchange(_sharing, false)) return;
-    if (meanwhile && *meanwhile) std::exchange(*meanwhile, {})();
+    for (const DrawCall& call : own.calls) device.Draw(call.state, call.firstInstance, call.count);
+    if (!own.shared) return;
+    if (meanwhile) std::exchange(meanwhile, {})();
     device.FinishParallel();
+}
+
+void DrawList::DrawThrough(Stage stage) {
+    DrawUpTo(EndOf(stage));
 }
 
 std::size_t DrawList::EndOf(Stage stage) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,11 +40,17 @@ public:
 
     /// Orders the draws and hands their instances to the device.
     void Upload();
+    /// The draws of the command buffers and the opaque ones that are left to this context.
+    struct OwnOpaque {
+        std::vector<DrawCall> calls;
+        bool shared = false; ///< Whether a second context draws the rest.
+    };
     /// Hands a share of the opaque draws to a second context, if there is one, which starts on them at once.
-    void ShareOpaque();
-    /// Makes the draws not yet made, to the end of `stage`. When a second context draws a share of them, `meanwhile`
-    /// runs while it does, and is emptied.
-    void DrawThrough(Stage stage, std::function<void()>* meanwhile = nullptr);
+    OwnOpaque ShareOpaque();
+    /// Makes the draws that `ShareOpaque` left here. `meanwhile` runs while the second context draws, and is emptied.
+    void DrawOpaque(const OwnOpaque& own, std::function<void()>& meanwhile);
+    /// Makes the draws not yet made, to the end of `stage`.
+    void DrawThrough(Stage stage);
     /// Makes the transparent draws not yet made that come before `rank`.
     void DrawBefore(const Rank& rank);
 
@@ -76,9 +81,6 @@ private:
     std::vector<Item> _items;
     std::vector<Instance> _instances, _ordered;
     std::size_t _drawn = 0;
-    /// From `ShareOpaque` on: the calls of the command buffers, then the opaque ones that are left to this context.
-    std::optional<std::vector<DrawCall>> _ownOpaque;
-    bool _sharing = false;
 };
 
 } // namespace Engine
