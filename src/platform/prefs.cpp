@@ -10,7 +10,7 @@ struct Store {
     PrefValues values;
     PrefKeys changed;
     std::unique_ptr<PrefsFile> file;
-    bool saveIsFailing = false;
+    std::string saveProblem;
 };
 
 Store& TheStore() {
@@ -92,14 +92,18 @@ bool Prefs::Save() {
     try {
         if (store.file) store.file->Commit(store.values, store.changed);
     } catch (const std::exception& error) {
-        if (!store.saveIsFailing) Engine::Log::Error("Progress cannot be saved ({}); still trying.", error.what());
-        store.saveIsFailing = true;
+        if (store.saveProblem.empty()) Engine::Log::Error("Progress cannot be saved ({}); still trying.", error.what());
+        store.saveProblem = "the save file can't be written";
         return false;
     }
-    if (store.saveIsFailing) Engine::Log::Info("Progress is being saved again.");
-    store.saveIsFailing = false;
+    if (!store.saveProblem.empty()) Engine::Log::Info("Progress is being saved again.");
+    store.saveProblem.clear();
     store.changed.clear();
     return true;
+}
+
+const std::string& Prefs::SaveProblem() {
+    return TheStore().saveProblem;
 }
 
 void Prefs::Close() {

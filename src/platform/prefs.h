@@ -32,6 +32,9 @@ public:
     /// Commits the changes. If that fails, logs why, keeps them for the next call and returns false.
     static bool Save();
 
+    /// While commits fail: why, in words for the player ("the disk is full"). Empty while saving works.
+    static const std::string& SaveProblem();
+
     /// Saves, releases the data folder and empties the store.
     static void Close();
 };
