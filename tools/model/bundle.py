@@ -48,15 +48,21 @@ class Clustering:
         checker.check_model(model)
         return model.SerializeToString()
 
-    def evidence(self):
-        """For the tests: the clustering in plain numbers, and two players of each cluster."""
-        members = (index for label in range(CLUSTERS) for index in np.flatnonzero(self.labels == label)[:2])
+    def examples(self):
+        """The indices of the first two players of each cluster."""
+        return [int(index) for label in range(CLUSTERS) for index in np.flatnonzero(self.labels == label)[:2]]
+
+    def evidence(self, players):
+        """For the tests: the clustering in plain numbers, and the `examples`, named as in `players`."""
         return {
             "names": self.names,
             "mean": self.mean.round(6).tolist(),
             "scale": self.scale.round(6).tolist(),
             "centroids": self.centroids.round(6).tolist(),
-            "players": [{"cluster": int(self.labels[i]), "features": self.rows[i].tolist()} for i in members],
+            "players": [
+                {"player": players[i], "cluster": int(self.labels[i]), "features": self.rows[i].tolist()}
+                for i in self.examples()
+            ],
         }
 
 

@@ -26,14 +26,16 @@ class DriveError(Exception):
 
 
 class Game:
-    """A running `drive`. Calling it with a command gives the reply."""
+    """A running `drive`. Calling it with a command gives the reply; `script` keeps the commands, in order."""
 
     def __init__(self, save):
+        self.script = []
         self._process = subprocess.Popen(
             [DRIVE, "--data-dir", save], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True
         )
 
     def __call__(self, command):
+        self.script.append(command)
         print(command, file=self._process.stdin, flush=True)
         reply = json.loads(self._process.stdout.readline())
         if not reply["ok"]:
@@ -46,6 +48,8 @@ class Game:
 
 @dataclass
 class Outcome:
+    player: str  # The seed of the player's habits.
+    script: list  # What they told `drive`, from the prepared save on: replayed, it gives the same ride.
     car: dict  # The features, as the game itself worked them out.
     speed: dict
     stars: int  # 0 for a lost ride.
@@ -53,10 +57,11 @@ class Outcome:
 
 
 def prepare(save):
-    """Makes the save of a player who has won the first two levels, lessons included."""
+    """Makes the save of a player who has won the first two levels, lessons included. Gives the commands."""
     with closing(Game(save)) as game:
         game("autoplay 2")
         game("until PlayButton")
+    return game.script
 
 
 def is_bought(name):
@@ -172,4 +177,4 @@ def play(prepared, seed):
             fidget(game, rng, skill)
             game(f'assemble "{picture}"')  # Closes the window that a lucky merge may have opened.
             progress = ride(game, rng, skill)
-        return Outcome(*read_features(save), read_stars(save), progress)
+        return Outcome(seed, game.script, *read_features(save), read_stars(save), progress)
