@@ -95,17 +95,17 @@ def main():
     parser.add_argument("--check", action="store_true", help="write nothing; fail if the shipped files would change")
     options = parser.parse_args()
 
+    if options.check:
+        differing = check(options) if BUNDLE.exists() else [BUNDLE]
+        for path in differing:
+            print(f"{path.relative_to(players.ROOT)} is not what the game gives today")
+        if differing:
+            sys.exit("Retrain: tools/model/train.py")
+        print("The shipped model is what the game gives today.")
+        return
     if not BUNDLE.exists():
         bundle.write_blank(BUNDLE)
-    if not options.check:
-        report(*train(options, BUNDLE, EVIDENCE))
-        return
-    differing = check(options)
-    for path in differing:
-        print(f"{path.relative_to(players.ROOT)} is not what the game gives today")
-    if differing:
-        sys.exit("Retrain: tools/model/train.py")
-    print("The shipped model is what the game gives today.")
+    report(*train(options, BUNDLE, EVIDENCE))
 
 
 if __name__ == "__main__":
