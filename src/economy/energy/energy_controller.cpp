@@ -43,9 +43,12 @@ void EnergyController::SetEnergy(std::int64_t points) {
 }
 
 void EnergyController::CatchUp(std::int64_t secondsAway) {
+    // The local clock runs back at the end of summer time or when it is set back. The next frame stores the
+    // present, from which the next catch-up counts.
+    secondsAway = std::max<std::int64_t>(0, secondsAway);
     const int period = std::max(1, _settings.RecoveryTime);
     SetEnergy(_energy + secondsAway / period);
-    // A clock that was set back can leave a timer of up to two periods; anything longer is not a time.
+    // Older saves can hold a timer of up to two periods; anything longer is not a time.
     const int stored = std::clamp(Prefs::GetInt(kTimerKey, period), -period, 2 * period);
     _timer = static_cast<float>(stored - secondsAway % period);
     Prefs::SetString(kTimeKey, "");

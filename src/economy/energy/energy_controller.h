@@ -22,6 +22,7 @@ public:
 
 private:
     static void SetEnergy(std::int64_t points);
+    /// Grants what `secondsAway` of closed game earned; a clock that went back counts as no time at all.
     static void CatchUp(std::int64_t secondsAway);
     static void Step();
 

@@ -87,9 +87,9 @@ TEST(Energy, CatchesUpFromAnyStoredTime) {
     };
     for (const Case& stored : std::vector<Case>{{std::to_string(kLaunch - 60), 100, 10},
                                                 {std::to_string(kLaunch - 270), 20, 13},
-                                                {std::to_string(kLaunch + 250), 100, 8},
+                                                {std::to_string(kLaunch + 250), 100, 10},
                                                 {"-9223372036854775808", 2'000'000'000, 40},
-                                                {"9223372036854775807", 120, 0},
+                                                {"9223372036854775807", 120, 10},
                                                 {"yesterday", -5, 10}}) {
         SCOPED_TRACE(stored.time);
         InAnotherProcess([&] {
@@ -101,6 +101,22 @@ TEST(Energy, CatchesUpFromAnyStoredTime) {
             EXPECT_EQ(EnergyController::Energy(), stored.energy);
         });
     }
+}
+
+TEST(Energy, AClockThatGoesBackNeitherGivesNorTakesFuel) {
+    const TempFolder save;
+    const auto launch = [&](const char* clock, std::optional<int> fuel = {}) {
+        Driver game({.dataFolder = save.Path(), .clock = clock});
+        if (fuel) Prefs::SetInt("LastEnergy", *fuel);
+        game.Step(3);
+        return EnergyController::Energy();
+    };
+    InAnotherProcess([&] { EXPECT_EQ(launch("2026-10-25T02:50:00", 10), 10); });
+    // Forty minutes later, but summer time has ended: the clock shows twenty minutes earlier.
+    InAnotherProcess([&] { EXPECT_EQ(launch("2026-10-25T02:30:00"), 10); });
+    InAnotherProcess([&] { EXPECT_EQ(launch("2026-10-24T02:30:00"), 10); });
+    // Counted from the last launch, one point for every two minutes.
+    EXPECT_EQ(launch("2026-10-24T02:36:00"), 13);
 }
 
 } // namespace
