@@ -25,6 +25,9 @@ public:
 
     /// A file that would outgrow this becomes `<name>.jsonl.1`, in place of the one before.
     static constexpr uintmax_t kRotationBytes = 4 << 20;
+    /// A text longer than this, a value or a name, is cut to it and ends by saying how many bytes were left out, so
+    /// that a line stays short whatever a service is handed.
+    static constexpr std::size_t kTextBytes = 4096;
     /// The call under which every service notes an analytics event.
     static constexpr std::string_view kLogEvent = "logEvent";
 
@@ -33,9 +36,12 @@ public:
     /// A call that concerns no event; its arguments are the properties.
     void Call(std::string_view call, const Fields& arguments = {});
     void Event(std::string_view event, const Fields& properties);
-    /// `propertiesJson` is kept as it is, and empty stands for `{}`. `extra` follows the three usual keys.
+    /// `propertiesJson` is JSON, else it is kept as text; empty stands for `{}`. `extra` follows the three usual keys.
     void Write(std::string_view call, std::string_view event, std::string_view propertiesJson,
                const Fields& extra = {});
+
+    /// `json` with its texts cut as in a line: for values that a service keeps and adds to many lines.
+    static std::string Bounded(std::string_view json);
 
 private:
     void Append(const std::string& line);

@@ -22,7 +22,8 @@ public:
     }
 
     void SetAbProperties(Text instance, Text event, Text propertiesJson) override {
-        _abProperties[std::string(instance)][std::string(event)] = propertiesJson;
+        // Kept cut, as every later event carries them.
+        _abProperties[std::string(instance)][std::string(event)] = Journal::Bounded(propertiesJson);
         _journal.Write("setAbProperties", event, propertiesJson);
     }
 

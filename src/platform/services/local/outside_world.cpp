@@ -1,12 +1,11 @@
 #include "platform/services/local/outside_world.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "platform/data_file.h"
 #include "platform/device.h"
 
 namespace Platform::Services {
@@ -26,13 +25,8 @@ World& TheWorld() {
     return Engine::Immortal<World>();
 }
 
-Scenario ReadScenario(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    if (!file) throw std::runtime_error("the file cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Scenario::Parse(text.str());
-}
+/// A scenario is written by hand: a few kilobytes.
+constexpr std::uintmax_t kMaxScenarioBytes = 1 << 20;
 
 } // namespace
 
@@ -42,7 +36,7 @@ void OutsideWorld::Load() {
     if (Device::DataFolder().empty() || !std::filesystem::exists(path, ignored)) return;
 
     try {
-        TheWorld().Script = ReadScenario(path);
+        TheWorld().Script = Scenario::Parse(ReadDataFile(path, kMaxScenarioBytes));
     } catch (const std::runtime_error& error) {
         Engine::Log::Error("{}: {}. Using the defaults.", path.string(), error.what());
     }

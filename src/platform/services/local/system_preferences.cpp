@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "platform/data_file.h"
 #include "platform/services/local/outside_world.h"
 
 namespace Platform::Services {
@@ -13,11 +14,24 @@ using Json = nlohmann::json;
 
 constexpr std::string_view kFileName = "preferences.json";
 
+/// The services keep a few short values here.
+constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) return {};
+    try {
+        return ReadDataFile(path, kMaxFileBytes);
+    } catch (const std::runtime_error& error) {
+        Engine::Log::Warning("{}: {}. The services start without their preferences.", path.string(), error.what());
+        return {};
+    }
+}
+
 Json Load() {
     if (OutsideWorld::Folder().empty()) return Json::object();
-    std::ifstream file(OutsideWorld::Folder() / kFileName);
     const auto flatOnly = [](int depth, Json::parse_event_t, Json&) { return depth <= 1; };
-    Json values = Json::parse(file, flatOnly, /*allow_exceptions=*/false);
+    Json values = Json::parse(ReadFile(OutsideWorld::Folder() / kFileName), flatOnly, /*allow_exceptions=*/false);
     return values.is_object() ? std::move(values) : Json::object();
 }
 
@@ -34,7 +48,8 @@ void Save() {
     const std::filesystem::path draft = (folder / kFileName).concat(".new");
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    std::ofstream file(draft);
+    std::ofstream file;
+    if (IsRegularOrAbsent(draft)) file.open(draft);
     file << Values().dump(2, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
     if (file) std::filesystem::rename(draft, folder / kFileName, error);
     if (!file || error) Engine::Log::Warning("Cannot write {}.", (folder / kFileName).string());
