@@ -10,6 +10,7 @@
 #include "screens/hud/exit_notify.h"
 #include "screens/hud/hud_widgets.h"
 #include "screens/hud/lose_counter.h"
+#include "screens/hud/save_notice.h"
 #include "screens/loading/loading_screen.h"
 #include "screens/map/level_point.h"
 #include "screens/map/map_enabled.h"
@@ -43,7 +44,7 @@ void RegisterScreens() {
     Types::Add<LoadingScreen, PolicyButton>();
 
     Types::Add<BuyPart, MoneyReward, NewPartUI, StartButton, TransparentDrag>();
-    Types::Add<BannerHider, ExitNotify, HomeButton, LevelTextUI, LoseCounter, ProgressLevel>();
+    Types::Add<BannerHider, ExitNotify, HomeButton, LevelTextUI, LoseCounter, ProgressLevel, SaveNotice>();
 
     Types::Add<LevelPoint, MapEnabled, Selector, SelectorEventsHandler, WorldCard>();
     Types::Add<AllWorldStarsText, MoneyWorldText, StarsTextWorld>();
