@@ -1,6 +1,11 @@
 #include "platform/prefs.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "platform/prefs_file.h"
 
 namespace Platform {
@@ -25,6 +30,14 @@ const T* Find(std::string_view key) {
     return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
+/// A number stored as another type, when it is one.
+std::optional<double> NumberIn(const PrefValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return Engine::ParseNumber<double>(*text);
+    if (const auto* real = std::get_if<float>(&value); real && std::isfinite(*real)) return *real;
+    if (const auto* whole = std::get_if<int>(&value)) return *whole;
+    return std::nullopt;
+}
+
 template <class T, class Given>
 void Set(std::string_view key, Given value) {
     if (const T* stored = Find<T>(key); stored && *stored == value) return;
@@ -32,16 +45,36 @@ void Set(std::string_view key, Given value) {
     TheStore().changed.emplace(key);
 }
 
+/// Logs a new cause once, and returns false.
+bool Failed(const char* what, const std::string& problem) {
+    std::string& known = TheStore().saveProblem;
+    if (known != problem) Engine::Log::Error("Progress cannot be saved ({}); still trying.", what);
+    known = problem;
+    return false;
+}
+
 } // namespace
 
 int Prefs::GetInt(std::string_view key, int fallback) {
-    const int* value = Find<int>(key);
-    return value ? *value : fallback;
+    using Limits = std::numeric_limits<int>;
+    const auto entry = TheStore().values.find(key);
+    if (entry == TheStore().values.end()) return fallback;
+    if (const int* value = std::get_if<int>(&entry->second)) return *value;
+    const std::optional<double> number = NumberIn(entry->second);
+    const bool whole = number && *number == std::trunc(*number) && *number >= Limits::min() && *number <= Limits::max();
+    return whole ? static_cast<int>(*number) : fallback;
 }
 
 float Prefs::GetFloat(std::string_view key, float fallback) {
-    const float* value = Find<float>(key);
-    return value ? *value : fallback;
+    const auto entry = TheStore().values.find(key);
+    if (entry == TheStore().values.end()) return fallback;
+    if (const float* value = std::get_if<float>(&entry->second)) return *value;
+    if (const auto* text = std::get_if<std::string>(&entry->second)) {
+        return Engine::ParseNumber<float>(*text).value_or(fallback);
+    }
+    const int whole = std::get<int>(entry->second);
+    const auto number = static_cast<float>(whole);
+    return static_cast<double>(number) == whole ? number : fallback;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
@@ -79,11 +112,19 @@ void Prefs::DeleteAll() {
     store.values.clear();
 }
 
+const PrefValues& Prefs::Values() {
+    return TheStore().values;
+}
+
 void Prefs::Open(const std::filesystem::path& dataFolder) {
     Close();
+    Store& store = TheStore();
     auto file = std::make_unique<PrefsFile>(dataFolder);
-    TheStore().values = file->Load();
-    TheStore().file = std::move(file);
+    store.values = file->Load();
+    store.file = std::move(file);
+    if (!store.file->NeedsRebuild()) return;
+    for (const auto& [key, value] : store.values) store.changed.insert(key);
+    Save();
 }
 
 bool Prefs::Save() {
@@ -91,10 +132,10 @@ bool Prefs::Save() {
     if (store.changed.empty()) return true;
     try {
         if (store.file) store.file->Commit(store.values, store.changed);
+    } catch (const PrefsError& error) {
+        return Failed(error.what(), error.Problem());
     } catch (const std::exception& error) {
-        if (store.saveProblem.empty()) Engine::Log::Error("Progress cannot be saved ({}); still trying.", error.what());
-        store.saveProblem = "the save file can't be written";
-        return false;
+        return Failed(error.what(), "the save file can't be written");
     }
     if (!store.saveProblem.empty()) Engine::Log::Info("Progress is being saved again.");
     store.saveProblem.clear();

@@ -4,11 +4,13 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
-#include <stdexcept>
 
 #include "engine/core/log.h"
 
@@ -17,19 +19,120 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SqliteError : public std::runtime_error {
+constexpr const char* kLayout = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
+/// The write-ahead log is folded into the file once it holds this many pages, and cut back to that size when it
+/// starts over, so that it never takes more than about 256 KiB of the disk.
+constexpr int kLogPages = 64;
+
+/// Who is at fault when the file cannot be read or written.
+enum class Fault {
+    File,   ///< Not a save: not SQLite, damaged, or of another layout.
+    Access, ///< The game may not read or write it, or the disk is read-only.
+    InUse,  ///< Another program holds a lock on it.
+    Full,   ///< The disk.
+    Disk,   ///< Any other failure of the disk.
+    Memory,
+    Other,
+};
+
+Fault FaultOfSystem(int error, Fault otherwise) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return Fault::Full;
+        case EACCES:
+        case EPERM:
+        case EROFS: return Fault::Access;
+        case EISDIR: return Fault::File;
+        default: return otherwise;
+    }
+}
+
+/// SQLite keeps the system's error of the last failure to open or to move data, and only of that: 0 for others.
+int SystemErrorOf(sqlite3* database) {
+    const int code = sqlite3_extended_errcode(database) & 0xff;
+    return code == SQLITE_CANTOPEN || code == SQLITE_IOERR ? sqlite3_system_errno(database) : 0;
+}
+
+std::string Describe(sqlite3* database) {
+    const int error = SystemErrorOf(database);
+    if (error == 0) return sqlite3_errmsg(database);
+    return fmt::format("{}: {}", sqlite3_errmsg(database), std::strerror(error));
+}
+
+Fault FaultOf(int code, int systemError) {
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_ERROR:
+        case SQLITE_CONSTRAINT:
+        case SQLITE_MISMATCH:
+        case SQLITE_SCHEMA:
+        case SQLITE_RANGE:
+        case SQLITE_FORMAT: return Fault::File;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return Fault::Access;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Fault::InUse;
+        case SQLITE_FULL: return Fault::Full;
+        case SQLITE_NOMEM: return Fault::Memory;
+        case SQLITE_CANTOPEN: return FaultOfSystem(systemError, Fault::Disk);
+        case SQLITE_IOERR: return FaultOfSystem(systemError, Fault::Disk);
+        default: return Fault::Other;
+    }
+}
+
+/// Words for the player, to follow "Your progress can't be saved: ".
+std::string ProblemOf(Fault fault) {
+    switch (fault) {
+        case Fault::File: return "the save file is damaged";
+        case Fault::Access: return "the game is not allowed to write its save file";
+        case Fault::InUse: return "another program is using the save file";
+        case Fault::Full: return "the disk is full";
+        case Fault::Disk: return "the disk reports an error";
+        case Fault::Memory: return "the computer is out of memory";
+        case Fault::Other: break;
+    }
+    return "the save file can't be written";
+}
+
+class SqliteError : public PrefsError {
 public:
     explicit SqliteError(sqlite3* database)
-        : std::runtime_error(sqlite3_errmsg(database)), _code(sqlite3_errcode(database)) {}
+        : SqliteError(FaultOf(sqlite3_extended_errcode(database), SystemErrorOf(database)), Describe(database)) {}
+    SqliteError(Fault fault, const std::string& what) : PrefsError(what, ProblemOf(fault)), _fault(fault) {}
 
-    /// Whether the file itself is at fault: not a database, corrupt, of another layout, or closed to us.
-    bool BlamesFile() const {
-        return _code == SQLITE_NOTADB || _code == SQLITE_CORRUPT || _code == SQLITE_ERROR || _code == SQLITE_CANTOPEN;
-    }
+    Fault Blames() const { return _fault; }
 
 private:
-    int _code;
+    Fault _fault;
 };
+
+bool Allows(const fs::path& path, int access) {
+    return faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) == 0;
+}
+
+/// Why the game may not use the file, as well as the system can tell.
+std::string WhyNotAllowed(const fs::path& file) {
+    struct statvfs disk {};
+    if (statvfs(file.parent_path().c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0) {
+        return "the disk it is on is read-only";
+    }
+    if (!Allows(file, R_OK)) return "this user may not open it";
+    if (!Allows(file, W_OK)) return "this user may not write to it";
+    if (!Allows(file.parent_path(), W_OK | X_OK)) return "this user may not write to its folder";
+    return "it may not be written";
+}
+
+std::string Refusal(const fs::path& file, const SqliteError& error) {
+    std::string why;
+    switch (error.Blames()) {
+        case Fault::Access: why = fmt::format("{} ({})", WhyNotAllowed(file), error.what()); break;
+        case Fault::InUse: why = fmt::format("another program is using it ({})", error.what()); break;
+        default: why = fmt::format("{} ({})", error.Problem(), error.what());
+    }
+    return fmt::format("The save {} cannot be used: {}. It is left as it was.", file.string(), why);
+}
 
 int NearestInt(sqlite3_int64 value) {
     using Limits = std::numeric_limits<int>;
@@ -82,6 +185,49 @@ void Execute(sqlite3* database, const char* sql) {
     if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw SqliteError(database);
 }
 
+bool Compiles(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    const bool compiles = sqlite3_prepare_v2(database, sql, -1, &statement, nullptr) == SQLITE_OK;
+    sqlite3_finalize(statement);
+    return compiles;
+}
+
+/// What `prefs` is: "table", "view" or "" for nothing.
+std::string KindOfPrefs(sqlite3* database) {
+    Statement kind(database, "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE");
+    return kind.Step() ? kind.Text(0) : std::string();
+}
+
+/// The newest row of each key wins, in a table that lacks its primary key. Where the rows have no order, a key
+/// found twice makes the file no save.
+PrefValues ReadRows(sqlite3* database, const std::string& kind) {
+    PrefValues values;
+    if (kind == "table" && Compiles(database, "SELECT rowid FROM prefs")) {
+        Statement rows(database, "SELECT key, value FROM prefs ORDER BY rowid");
+        while (rows.Step()) values.insert_or_assign(rows.Text(0), rows.Value(1));
+        return values;
+    }
+    Statement rows(database, "SELECT key, value FROM prefs");
+    while (rows.Step()) {
+        if (!values.emplace(rows.Text(0), rows.Value(1)).second) {
+            throw SqliteError(Fault::File, fmt::format("\"{}\" is stored twice, in no order", rows.Text(0)));
+        }
+    }
+    return values;
+}
+
+/// Empty when `prefs` is the table that this file makes, with nothing on it that could refuse or change a write, and
+/// undamaged. Otherwise the statement that drops it, and with it all that is on it.
+std::string ObstacleOf(sqlite3* database, const std::string& kind) {
+    Statement layout(database,
+                     "SELECT group_concat(sql, '; ') FROM sqlite_master WHERE tbl_name = 'prefs' COLLATE NOCASE");
+    if (layout.Step() && layout.Text(0) == kLayout) {
+        Statement check(database, "PRAGMA quick_check(prefs)");
+        if (check.Step() && check.Text(0) == "ok" && !check.Step()) return {};
+    }
+    return fmt::format("DROP {} prefs", kind == "view" ? "VIEW" : "TABLE");
+}
+
 void WriteChanges(sqlite3* database, const PrefValues& values, const PrefKeys& changed) {
     Statement store(database, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
     Statement erase(database, "DELETE FROM prefs WHERE key = ?1");
@@ -92,6 +238,12 @@ void WriteChanges(sqlite3* database, const PrefValues& values, const PrefKeys& c
         if (entry != values.end()) std::visit([&](const auto& value) { statement.Bind(2, value); }, entry->second);
         statement.Step();
     }
+}
+
+void WriteAll(sqlite3* database, const PrefValues& values) {
+    PrefKeys keys;
+    for (const auto& [key, value] : values) keys.insert(keys.end(), key);
+    WriteChanges(database, values, keys);
 }
 
 /// The kernel drops the lock when the process ends, however it ends, so it can never go stale.
@@ -125,24 +277,60 @@ PrefValues PrefsFile::Load() {
         return OpenAndRead();
     } catch (const SqliteError& error) {
         _database.reset();
-        if (!error.BlamesFile() || !fs::exists(_path)) {
-            throw std::runtime_error(fmt::format("Cannot open {}: {}", _path.string(), error.what()));
+        if (error.Blames() != Fault::File || !fs::exists(_path)) throw std::runtime_error(Refusal(_path, error));
+        std::error_code failed;
+        const fs::path kept = SetAside(failed);
+        if (failed) {
+            throw std::runtime_error(fmt::format("The save {} is not a save ({}), and it cannot be set aside: {}.",
+                                                 _path.string(), error.what(), failed.message()));
         }
-        Engine::Log::Warning("{} is unreadable ({}). It is kept as {}, and the game starts fresh.", _path.string(),
-                             error.what(), SetAside().filename().string());
+        Engine::Log::Warning("{} is not a save ({}). It is kept as {}, and the game starts fresh.", _path.string(),
+                             error.what(), kept.filename().string());
     }
     return OpenAndRead();
 }
 
 void PrefsFile::Commit(const PrefValues& values, const PrefKeys& changed) {
-    Execute(_database.get(), "BEGIN IMMEDIATE");
     try {
-        WriteChanges(_database.get(), values, changed);
-        Execute(_database.get(), "COMMIT");
+        Write(values, changed);
     } catch (const SqliteError&) {
-        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr); // SQLite may have done so already.
+        // Most often the disk is full: folding the log into the file, and cutting it back, makes room.
+        sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        Write(values, changed);
+    }
+    GrowWhileThereIsRoom();
+}
+
+/// The log can only be folded into a file that has room for all its pages. Once the disk is full, growing the file
+/// fails, and the log can never be cut back; so the file is grown as soon as the log holds a page beyond its end.
+void PrefsFile::GrowWhileThereIsRoom() {
+    const std::int64_t pages = [this] {
+        Statement count(_database.get(), "PRAGMA page_count");
+        return count.Step() ? std::stoll(count.Text(0)) : 0;
+    }();
+    std::error_code unknown;
+    const auto size = fs::file_size(_path, unknown);
+    if (unknown || pages * _pageSize <= static_cast<std::int64_t>(size)) return;
+    sqlite3_wal_checkpoint_v2(_database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void PrefsFile::Write(const PrefValues& values, const PrefKeys& changed) {
+    sqlite3* database = _database.get();
+    Execute(database, "BEGIN IMMEDIATE");
+    try {
+        if (_rebuild.empty()) {
+            WriteChanges(database, values, changed);
+        } else {
+            Execute(database, _rebuild.c_str());
+            Execute(database, kLayout);
+            WriteAll(database, values);
+        }
+        Execute(database, "COMMIT");
+    } catch (const SqliteError&) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr); // SQLite may have done so already.
         throw;
     }
+    _rebuild.clear();
 }
 
 PrefValues PrefsFile::OpenAndRead() {
@@ -150,29 +338,45 @@ PrefValues PrefsFile::OpenAndRead() {
     const int status = sqlite3_open(_path.c_str(), &database);
     _database.reset(database);
     if (status != SQLITE_OK) throw SqliteError(database);
+    if (sqlite3_db_readonly(database, "main") == 1) throw SqliteError(Fault::Access, "open for reading only");
 
     // Nothing is written to the file, not even on closing it, until it has been read to the end.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     PrefValues values;
+    _rebuild.clear();
     if (Statement(database, "SELECT 1 FROM sqlite_master").Step()) {
-        Statement rows(database, "SELECT key, value FROM prefs");
-        while (rows.Step()) values.emplace(rows.Text(0), rows.Value(1));
+        const std::string kind = KindOfPrefs(database);
+        values = ReadRows(database, kind);
+        _rebuild = ObstacleOf(database, kind);
     }
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
+    _pageSize = [database] {
+        Statement size(database, "PRAGMA page_size");
+        return size.Step() ? std::stoll(size.Text(0)) : 0;
+    }();
     Execute(database,
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+            fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {};"
+                        "PRAGMA journal_size_limit = {};"
+                        "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value); COMMIT",
+                        kLogPages, kLogPages * _pageSize)
+                .c_str());
+    GrowWhileThereIsRoom();
+    if (!_rebuild.empty()) {
+        Engine::Log::Warning("{} holds a save in another layout, or with a damaged index: it is rebuilt from its rows.",
+                             _path.string());
+    }
     return values;
 }
 
-fs::path PrefsFile::SetAside() {
+fs::path PrefsFile::SetAside(std::error_code& failed) {
     std::string kept;
     for (int number = 1; kept.empty() || fs::exists(kept); ++number) {
         kept = fmt::format("{}.unreadable-{}", _path.string(), number);
     }
     for (const char* suffix : {"-wal", "-shm", ""}) {
-        if (const std::string file = _path.string() + suffix; fs::exists(file)) fs::rename(file, kept + suffix);
+        if (const std::string file = _path.string() + suffix; fs::exists(file)) fs::rename(file, kept + suffix, failed);
+        if (failed) break;
     }
     return kept;
 }
