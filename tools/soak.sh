@@ -29,6 +29,7 @@ soak() {
 failed=
 soak Monkey 200
 soak Kill 200
+soak FullDisk 200
 soak KeySetToGarbage 51
 soak MangledLists 400
 soak MangledServices 1000
