@@ -192,12 +192,10 @@ TEST_F(PrefsTest, ANearlyFullDiskTakesEveryFrame) {
 TEST_F(PrefsTest, AFullDiskIsNamedOnceAndTriedUntilItHasRoomAgain) {
     Testing::SmallDisk& disk = Disk();
     Open();
-    constexpr int kMoreThanTheLogHolds = 64 << 10;
     const int errorsBefore = Engine::Log::ErrorCount();
     disk.Fill();
     for (int frame = 0; frame < 3; ++frame) {
         Prefs::SetInt("frame", frame);
-        Prefs::SetString("padding", std::string(kMoreThanTheLogHolds + frame, 'x'));
         EXPECT_FALSE(Prefs::Save());
         EXPECT_EQ(Prefs::SaveProblem(), "the disk is full");
     }

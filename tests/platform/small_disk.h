@@ -10,8 +10,7 @@ namespace Testing {
 
 /// For as long as it lives, lays the files that SQLite opens on a disk with only so much room left: a write that
 /// would grow a file by more than that fails as it does on a full disk, and shrinking or deleting a file gives its
-/// room back, unless another program takes it at once. A database keeps the disk that it was opened on, so make this
-/// first. One at a time.
+/// room back. A database keeps the disk that it was opened on, so make this first. One at a time.
 class SmallDisk {
 public:
     static constexpr std::int64_t kRoomy = std::numeric_limits<std::int64_t>::max() / 2;
@@ -36,13 +35,13 @@ public:
     /// In bytes.
     void SetRoom(std::int64_t room) {
         _room = room;
-        _takenAtOnce = false;
+        _filled = false;
     }
     std::int64_t Room() const { return _room; }
-    /// Leaves no room, whatever is freed, until `SetRoom`.
+    /// Until `SetRoom`, every write fails, even one that would not grow its file, and nothing freed makes room.
     void Fill() {
         _room = 0;
-        _takenAtOnce = true;
+        _filled = true;
     }
     /// How many writes found no room.
     int Refusals() const { return _refusals; }
@@ -55,7 +54,7 @@ private:
     };
 
     void Free(std::int64_t bytes) {
-        if (!_takenAtOnce) _room += bytes;
+        if (!_filled) _room += bytes;
     }
 
     static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
@@ -88,7 +87,7 @@ private:
     static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
         SmallDisk& disk = DiskOf(file);
         const std::int64_t growth = std::max<std::int64_t>(0, offset + amount - SizeOf(Real(file)));
-        if (growth > disk._room) {
+        if (growth > disk._room || disk._filled) {
             ++disk._refusals;
             return SQLITE_FULL;
         }
@@ -138,7 +137,7 @@ private:
     sqlite3_vfs* _real;
     sqlite3_vfs _vfs{};
     std::int64_t _room = 0;
-    bool _takenAtOnce = false;
+    bool _filled = false;
     int _refusals = 0;
 };
 
