@@ -2,6 +2,7 @@
 
 #include "engine/core/ease.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 
@@ -10,6 +11,13 @@ namespace {
 
 /// After everything that moves a target in its late update, and before what is placed by the camera.
 constexpr int kExecutionOrder = 2000;
+/// Framing turns the camera in two passes: the second takes up what the first missed of the lens's perspective.
+constexpr int kFramingPasses = 2;
+
+/// Turns `rotation` so that what lay along `seen` lies along `wanted`, and levels it again, so it never rolls.
+Quat Turned(Quat rotation, Vec3 seen, Vec3 wanted) {
+    return LookRotation(FromToRotation(seen, wanted) * rotation * kForward, kUp);
+}
 
 } // namespace
 
@@ -19,6 +27,12 @@ void FollowRig::Describe(Table<FollowRig> table) {
     table.Field<&FollowRig::followOffset>("followOffset");
     table.Field<&FollowRig::damping>("damping");
     table.Field<&FollowRig::blendTime>("blendTime");
+    table.Field<&FollowRig::glideTime>("glideTime");
+    table.Field<&FollowRig::keepOut>("keepOut");
+    table.Field<&FollowRig::clearance>("clearance");
+    table.Field<&FollowRig::recoverTime>("recoverTime");
+    table.Field<&FollowRig::frameMin>("frameMin");
+    table.Field<&FollowRig::frameMax>("frameMax");
 }
 
 void FollowRig::SetFollow(Ref<SceneObject> target) {
@@ -27,17 +41,35 @@ void FollowRig::SetFollow(Ref<SceneObject> target) {
     _from.reset();
     _to.reset();
     _blendElapsed = 0;
+    _reach = 1;
+    _glide = Vec3(0);
     if (!follow || blendTime <= 0) return;
     _anchor = follow->Position();
     _from = CurrentView();
 }
 
+void FollowRig::Retarget(Ref<SceneObject> target) {
+    if (follow && target) _glide += follow->Position() - target->Position();
+    follow = target;
+}
+
 void FollowRig::LateUpdate() {
     if (!follow) return;
-    const Vec3 target = follow->Position();
+    if (!_framed || Owner().Rotation() != *_framed) _unframed = Owner().Rotation();
+    Owner().SetRotation(_unframed);
+
+    _glide *= glm::exp(-Time::Delta() / glm::max(glideTime, kTinyLength));
+    // A target that drops under the floor is followed along it, and watched from above.
+    const Vec3 target = follow->Position() + _glide;
+    const Vec3 followed = _floor ? Vec3(target.x, glm::max(target.y, _floor(target)), target.z) : target;
     const Vec3 kept = glm::exp(-Time::Delta() / glm::max(damping, kTinyLength));
-    _anchor = target + (_anchor.value_or(target) - target) * kept;
-    Owner().SetPosition(*_anchor + BlendedOffset());
+    _anchor = followed + (_anchor.value_or(followed) - followed) * kept;
+    const Vec3 wanted = *_anchor + BlendedOffset();
+    _unframed = Owner().Rotation();
+
+    Owner().SetPosition(KeptClear(followed, wanted));
+    _framed = Framed(target, _unframed);
+    Owner().SetRotation(*_framed);
 }
 
 FollowRig::View FollowRig::CurrentView() const {
@@ -57,6 +89,43 @@ Vec3 FollowRig::BlendedOffset() {
     const Vec3 offset = Lerp(_from->offset, followOffset, blend);
     if (_blendElapsed >= blendTime) _from.reset();
     return offset;
+}
+
+Vec3 FollowRig::KeptClear(Vec3 target, Vec3 wanted) {
+    const Vec3 place = AboveFloor(wanted);
+    const Vec3 way = place - target;
+    const float length = glm::length(way);
+    float clear = 1;
+    if (keepOut.bits != 0 && length > kTinyLength && clearance > 0 &&
+        !Physics::OverlapSphere(place, clearance, keepOut).empty()) {
+        const auto hit = Physics::SphereCast({target, way / length}, clearance, length, keepOut);
+        if (hit) clear = hit->distance / length;
+    }
+    const float kept = glm::exp(-Time::Delta() / glm::max(recoverTime, kTinyLength));
+    _reach = clear < _reach ? clear : clear + (_reach - clear) * kept;
+    return _reach < 1 ? AboveFloor(target + way * _reach) : place;
+}
+
+Vec3 FollowRig::AboveFloor(Vec3 point) const {
+    if (_floor) point.y = glm::max(point.y, _floor(point) + clearance);
+    return point;
+}
+
+Quat FollowRig::Framed(Vec3 target, Quat rotation) {
+    const Ref<Camera> camera = Owner().Get<Camera>();
+    if (!camera) return rotation;
+    const Vec2 size{camera->PixelSize()};
+    for (int pass = 0; pass < kFramingPasses; ++pass) {
+        Owner().SetRotation(rotation);
+        const Vec3 seen = camera->WorldToScreenPoint(target);
+        if (seen.z <= camera->nearClip) return rotation;
+        const Vec2 point{seen.x, seen.y};
+        const Vec2 kept = glm::clamp(point, frameMin * size, frameMax * size);
+        if (kept == point) return rotation;
+        const Vec3 from = camera->ScreenPointToRay(kept).direction;
+        rotation = Turned(rotation, from, Normalized(target - Owner().Position()));
+    }
+    return rotation;
 }
 
 } // namespace Engine

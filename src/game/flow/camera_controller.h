@@ -4,7 +4,8 @@
 
 namespace Game {
 
-/// Turns the camera from the building view to following the vehicle when the ride starts.
+/// Turns the camera from the building view to following the vehicle when the ride starts. The camera keeps above the
+/// track, and once the driver shatters it follows what is left of the driver.
 class CameraController : public Component {
 public:
     static void Describe(Table<CameraController> table);
@@ -12,6 +13,7 @@ public:
 private:
     void OnCreate() override;
     void OnGameStart();
+    void FollowRemains();
 
     Vec3 offsetInGame;
     Vec3 rotationInGame; ///< Euler degrees.

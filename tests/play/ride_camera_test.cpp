@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "game/flow/game_manager.h"
+#include "game/track/spline/spline.h"
+#include "game/track/spline_progress.h"
+#include "support/autoplay/autoplay.h"
+#include "support/autoplay/mechanic.h"
+#include "vehicle/parts/player_part.h"
+
+namespace Testing {
+namespace {
+
+using namespace Game;
+
+/// The land's river lies this far under the track: the lowest ground that is drawn, and it has no collider.
+constexpr float kRiverDepth = 13;
+/// The most that the camera may move in one frame without being seen to jump.
+constexpr float kLongestStep = 1.5f;
+
+/// What the player should see of the driver: its cab, or once that has shattered, its ragdoll.
+Vec3 DriverPosition() {
+    const Ref<PlayerPart> driver = PlayerPart::Instance;
+    if (driver->MainBody()) return driver->Owner().Position();
+    return driver->Owner().Find("Ragdoll/Torso")->Position();
+}
+
+/// What the camera must never be inside of.
+LayerMask Solid() {
+    LayerMask solid{0};
+    for (const char* layer : {"Default", "Ground", "Road", "Obstacle"}) solid.bits |= 1u << LayerIndex(layer);
+    return solid;
+}
+
+float TrackHeight(Vec3 point) {
+    const Ref<Varbend::Spline> track = LevelThings::SplineProgress::Spline;
+    return track->WorldLocation(track->GetProjectionSample(point)).y;
+}
+
+/// Looks at the picture in each frame of a ride, and writes down the first few frames where it is broken.
+class Watch {
+public:
+    void Look(float seconds) {
+        const Ref<Camera> camera = Camera::Main();
+        const Vec3 eye = camera->Owner().Position();
+        const LayerMask solid = Solid();
+        if (!Physics::OverlapSphere(eye, camera->nearClip, solid).empty()) Fault(seconds, "inside a collider", eye);
+        if (Physics::Raycast({eye, kUp}, kInfinity, solid)) Fault(seconds, "under the road or the ground", eye);
+        if (eye.y < TrackHeight(eye) - kRiverDepth + camera->nearClip) Fault(seconds, "under the river", eye);
+        if (_last && glm::distance(*_last, eye) > kLongestStep) Fault(seconds, "jumped", eye);
+        _last = eye;
+
+        const Vec3 seen = camera->WorldToScreenPoint(DriverPosition());
+        const Vec2 size = camera->PixelSize();
+        const bool onScreen =
+            seen.z > camera->nearClip && seen.x >= 0 && seen.y >= 0 && seen.x <= size.x && seen.y <= size.y;
+        if (!onScreen) Fault(seconds, "the driver is off the screen", seen);
+    }
+
+    int faults = 0;
+    std::string first;
+
+private:
+    void Fault(float seconds, std::string_view what, Vec3 where) {
+        constexpr int kReported = 5;
+        if (++faults <= kReported)
+            first +=
+                fmt::format("\n  {:.2f} s: {} at ({:.1f}, {:.1f}, {:.1f})", seconds, what, where.x, where.y, where.z);
+    }
+
+    std::optional<Vec3> _last;
+};
+
+struct Mishap {
+    const char* name;
+    std::vector<std::string> build; ///< Empty for the level's reference vehicle.
+    std::vector<Release> releases;
+    float shift = 0;
+    const char* end;
+};
+
+// On meadow_05: a slow cart that is let go of at the second ledge's signs rolls off it and drops into the gap, a
+// lighter cart that is let go of early shatters its driver on the slope under the ledge, and the reference vehicle let
+// go of a second late lands nose first. Each is watched until the level is back on the build screen, or the finish.
+TEST(RideCamera, TheCameraStaysOutOfTheWorldAndOnTheDriverThroughEveryMishap) {
+    const std::vector<Mishap> mishaps{
+        {"fall",
+         {". . GlassStar GlassStar .", "propeller_1 Wood Crate Wood Driver", "wheel_0 . . . wheel_0"},
+         {{85, 1}, {254, 3}},
+         0,
+         "fall"},
+        {"crash",
+         {". . GlassStar GlassStar .", "propeller_0 Wood Crate Wood Driver", ". wheel_0 . . wheel_0"},
+         {{85, 1}, {250, 5}},
+         0,
+         "crash"},
+        {"hard landing", {}, {}, 1, "finish"},
+    };
+    Driver game;
+    OpenLevel(game, "meadow_05");
+    for (const Mishap& mishap : mishaps) {
+        const Plan plan = Plan::ForCurrentLevel();
+        Mechanic(game).Build(mishap.build.empty() ? plan.build : mishap.build);
+        Watch watch;
+        const Piloting piloting{.releases = mishap.build.empty() ? plan.releases : mishap.releases,
+                                .shift = mishap.shift,
+                                .watch = [&watch](float seconds) { watch.Look(seconds); }};
+        const RideResult ride = Ride(game, piloting);
+        EXPECT_EQ(ride.end, mishap.end) << mishap.name;
+        for (float seconds = ride.seconds; CurrentPhase() == Phase::Ride; seconds += 1.0f / Driver::kFramesPerSecond) {
+            watch.Look(seconds);
+            game.Step();
+        }
+        EXPECT_EQ(watch.faults, 0) << mishap.name << watch.first;
+        if (ride.end != std::string_view("finish")) game.Until("build");
+    }
+    EXPECT_EQ(game.State().errors, 0);
+}
+
+} // namespace
+} // namespace Testing
