@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "game/flow/follow_point.h"
 #include "game/flow/game_manager.h"
 #include "vehicle/parts/part_interfaces.h"
 #include "vehicle/parts/player_part.h"
@@ -33,6 +34,7 @@ void Car::OnGameStart() {
     const Bounds bounds = ColliderBounds();
     Follow = SceneObject::Create("FollowCar", Owner().GetInChildren<PlayerPart>()->Follow);
     Follow->SetPosition(bounds.Center());
+    Follow->Add<FollowPoint>();
 
     const std::optional<RaycastHit> ground = Physics::Raycast({bounds.min, kDown});
     Owner().SetPosition(Owner().Position() + kDown * (ground ? ground->distance : kDropWithoutGround));

@@ -4,6 +4,7 @@
 #include "game/flow/camera_controller.h"
 #include "game/flow/car.h"
 #include "game/flow/debug_buttons.h"
+#include "game/flow/follow_point.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_settings.h"
 #include "game/flow/level.h"
@@ -15,7 +16,7 @@ namespace Game {
 
 void RegisterFlow() {
     Types::Add<GameManager, GameSettingsWrapper, LevelsList, LevelThings::Level, UnlockAfterLevel>();
-    Types::Add<AnrActivator, Car, CameraController, Managers::PartSettingsManager>();
+    Types::Add<AnrActivator, Car, CameraController, FollowPoint, Managers::PartSettingsManager>();
     Types::Add<DebugStuff::DebugBuildOnly, DebugStuff::AddMoneyButton, DebugStuff::FinishButton,
                DebugStuff::NextLevelBut, DebugStuff::NextMapButton>();
 }

@@ -40,6 +40,8 @@ struct VehicleRoot : testing::Test, Workshop {
     Ref<Throttle> throttle;
 };
 
+// The follow point keeps its offset from the driver in the world's axes, so that a driver that turns over does not
+// swing the camera off the vehicle.
 TEST_F(VehicleRoot, SetsTheVehicleOnTheGroundAndHangsTheFollowPointOnTheDriver) {
     const float height = Car::Instance->Owner().Position().y;
     Ride();
@@ -51,6 +53,13 @@ TEST_F(VehicleRoot, SetsTheVehicleOnTheGroundAndHangsTheFollowPointOnTheDriver) 
     ASSERT_TRUE(Car::Follow);
     EXPECT_EQ(Car::Follow->Name(), "FollowCar");
     EXPECT_EQ(Car::Follow->Parent(), PlayerPart::Instance->Follow);
+
+    SceneObject& hanger = *PlayerPart::Instance->Follow;
+    const Vec3 offset = Car::Follow->Position() - hanger.Position();
+    ASSERT_GT(glm::length(offset), 0.05f);
+    hanger.SetRotation(Euler({0, 0, 90}) * hanger.Rotation());
+    Step();
+    EXPECT_LT(glm::distance(Car::Follow->Position() - hanger.Position(), offset), 1e-4f);
 }
 
 TEST_F(VehicleRoot, DropsAsFarAsItMayWithNothingBelow) {
