@@ -132,6 +132,25 @@ TEST_F(MapTest, AGiftsVideoStillPaysOnceTheGiftIsTakenOrItsSceneIsGone) {
     EXPECT_EQ(game.State().money, money + 300 + 750);
 }
 
+// After a ride or a video the scene comes back with the world open at once, and the world list that makes way for it
+// must not show through the gap between the banner and the levels on the way.
+TEST_F(MapTest, AWorldThatOpensAtOnceHidesTheWorldListAtOnce) {
+    OpenAfter(2);
+    const auto scaleOf = [](std::string_view name) { return Engine::Scenes::Find(name)->LocalScale().x; };
+    for (int reload = 0; reload < 2; ++reload) {
+        Engine::Scenes::Reload();
+        game.Step();
+        game.Until("PlayButton");
+        EXPECT_EQ(scaleOf("Cards"), 0);
+        EXPECT_EQ(scaleOf("BackButton"), 1);
+        game.Tap("BackButton");
+        game.Step();
+        EXPECT_GT(scaleOf("Cards"), 0) << "a tap closes it with the animation";
+        EXPECT_LT(scaleOf("Cards"), 1);
+        Settle();
+    }
+}
+
 TEST_F(MapTest, AReloadLeavesNoBlockAndNoPopupBehind) {
     OpenAfter(20);
     game.Tap("GiftButton");

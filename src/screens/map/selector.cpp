@@ -95,6 +95,7 @@ void Selector::ShowWorld(int map, bool noAnim, bool ignoreBlock) {
     SpawnPoints(world.LevelCount());
     ChangePage(maxLevel / kLevelsPerPage, true, noAnim);
 
+    _changedAtOnce = noAnim;
     ChangeStateEvent(true);
     UIManger::Show(this, [map] {
         ReportScreen(fmt::format("main_sel{0}", map + 1));
@@ -182,6 +183,7 @@ void Selector::Close() {
     ReportScreen("map");
     _showed = false;
     SlideTo(kClosedY).OnComplete([this] { Clear(); });
+    _changedAtOnce = false;
     ChangeStateEvent(false);
 }
 
@@ -198,13 +200,20 @@ void SelectorEventsHandler::Describe(Table<SelectorEventsHandler> table) {
 }
 
 void SelectorEventsHandler::Follow(bool open) {
+    for (Tween& tween : _tweens) tween.Kill();
+    _tweens.clear();
     Scale(openShow, open);
     Scale(closeShow, !open);
 }
 
 void SelectorEventsHandler::Scale(const std::vector<Ref<SceneObject>>& objects, bool shown) {
+    const Vec3 scale(shown ? 1 : 0);
     for (const Ref<SceneObject>& object : objects) {
-        Tweens::Scale(this, object, Vec3(shown ? 1 : 0), animTime).WithEase(animEase);
+        if (Selector::ChangedAtOnce()) {
+            object->SetLocalScale(scale);
+        } else {
+            _tweens.push_back(Tweens::Scale(this, object, scale, animTime).WithEase(animEase));
+        }
     }
 }
 

@@ -35,6 +35,8 @@ public:
     static inline Ref<Selector> Instance;
     /// True when it opens, false when it closes.
     static inline Event<bool> ChangeStateEvent;
+    /// Whether the last open or close was made without animation, for those that follow it to do the same.
+    static bool ChangedAtOnce() { return _changedAtOnce; }
 
 private:
     void OnCreate() override;
@@ -68,6 +70,8 @@ private:
     Tween _pageScroll;
     float _defHeight = 0; ///< The bottom offset that content gave it.
     bool _showed = false;
+
+    static inline bool _changedAtOnce = false;
 };
 
 /// Grows some objects while the selector is open, and others while it is closed.
@@ -79,11 +83,14 @@ private:
     void OnEnable() override { Selector::ChangeStateEvent.Subscribe(this, &SelectorEventsHandler::Follow); }
     void OnDisable() override { Selector::ChangeStateEvent.Unsubscribe(this); }
     void Follow(bool open);
+    /// At once when the selector changed at once, so that what makes way is never seen behind it.
     void Scale(const std::vector<Ref<SceneObject>>& objects, bool shown);
 
     std::vector<Ref<SceneObject>> openShow, closeShow;
     float animTime = 0.3f; ///< Seconds.
     Ease animEase = Ease::OutCubic;
+
+    std::vector<Tween> _tweens; ///< Those of the last change, cut short by the next.
 };
 
 } // namespace Game
