@@ -18,6 +18,7 @@ bool IsFree(const Ref<MergeCell>& cell) {
 
 void MergeGrid::Describe(Table<MergeGrid> table) {
     table.Order(kExecutionOrder);
+    table.Field<&MergeGrid::partSize>("partSize");
 }
 
 void MergeGrid::OnCreate() {

@@ -23,12 +23,17 @@ public:
     /// Makes a copy of the template `partPref` in the first free cell; gives nothing when there is none.
     static Ref<Part> SpawnPart(Ref<Part> partPref);
     static Ref<Part> SpawnPartToCell(Ref<Part> partPref, Ref<MergeCell> cell, bool merged);
+    /// The size of a waiting part, where a grid cell is 1; 1 while there is no merge zone.
+    static float PartSize() { return Instance ? Instance->partSize : 1; }
 
     static inline Ref<MergeGrid> Instance;
     static inline Event<Ref<Part>, bool> OnAddPart; ///< The new part, and whether a merge made it.
 
 private:
     void OnCreate() override;
+
+    /// Small enough that every part, at every merge level, stays inside its cell as the camera sees the cell.
+    float partSize = 0.8f;
 
     std::vector<Ref<MergeCell>> _cells;
 };

@@ -1,6 +1,7 @@
 #include "vehicle/parts/part.h"
 
 #include "construction/grid.h"
+#include "construction/merge/merge_grid.h"
 #include "construction/special/special_cell.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -19,7 +20,6 @@ using Utils::IndexDirection;
 
 namespace {
 
-constexpr float kMergeZoneSize = 0.8f;
 constexpr float kResizeRate = 10;
 /// A size within this share of its target jumps there, so that a part at rest leaves its colliders alone.
 constexpr float kSizeTolerance = 1e-3f;
@@ -97,7 +97,7 @@ void Part::Update() {
 
 void Part::UpdateInEditor() {
     const bool inMergeZone = _drag.IsActive() ? static_cast<bool>(MergeCell::SelectedCell) : !_placedOnGrid;
-    const Vec3 size(inMergeZone ? kMergeZoneSize : 1);
+    const Vec3 size(inMergeZone ? MergeGrid::PartSize() : 1);
     const Ref<SceneObject> parent = Owner().Parent();
     const Vec3 target = parent ? parent->InverseTransformVector(size) : size;
     const Vec3 scale = Owner().LocalScale();
