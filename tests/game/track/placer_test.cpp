@@ -64,9 +64,11 @@ TEST_F(Placers, CopiesTurnWithTheTrackAndMirrorWithItsObject) {
 TEST_F(Placers, ALinearScatterCountsByTheWholeTrackAndStopsAStepShort) {
     const SceneObject& placer = Run("PrefabRandomPlacer", R"(
         {"GameObjects": ["Rock"], "Density": 0.1, "UseLinearPlacing": true, "MinMaxPlacing": [0, 8]},
-        {"GameObjects": ["Rock"], "Density": 0.05, "UseLinearPlacing": true, "UseFullLength": true})");
+        {"GameObjects": ["Rock"], "Density": 0.05, "UseLinearPlacing": true, "UseFullLength": true},
+        {"GameObjects": ["Rock"], "Density": 0.1, "UseLinearPlacing": true, "UseFullLength": true, "KeepClear": [8, 16]})");
     EXPECT_EQ(Spots(placer, "Random: 0"), (std::vector{0, 200, 400, 600}));
     EXPECT_EQ(Spots(placer, "Random: 1"), (std::vector{0, 2000}));
+    EXPECT_EQ(Spots(placer, "Random: 2"), (std::vector{800, 1200, 1600, 2000})) << "as many, between the clear ends";
 }
 
 TEST_F(Placers, AScatterIsSeededByItsPlaceAmongTheEntriesInUse) {

@@ -13,6 +13,7 @@ void PrefabRandomPlaceSettings::Describe(Table<PrefabRandomPlaceSettings> table)
     table.Field<&PrefabRandomPlaceSettings::UseLinearPlacing>("UseLinearPlacing");
     table.Field<&PrefabRandomPlaceSettings::Density>("Density");
     table.Field<&PrefabRandomPlaceSettings::UseFullLength>("UseFullLength");
+    table.Field<&PrefabRandomPlaceSettings::KeepClear>("KeepClear");
     table.Field<&PrefabRandomPlaceSettings::RandomTransform>("RandomTransform");
 }
 
@@ -47,7 +48,8 @@ void PrefabRandomPlacer::Rebuild() {
 
 void PrefabRandomPlacer::Scatter(const PrefabRandomPlaceSettings& entry, Ref<SceneObject> group) const {
     const int count = RoundToInt(Spline()->Length() * entry.Density);
-    const Vec2 range = entry.UseFullLength ? Vec2(0, Spline()->Length()) : entry.MinMaxPlacing;
+    const Vec2 range =
+        entry.UseFullLength ? Vec2(entry.KeepClear.x, Spline()->Length() - entry.KeepClear.y) : entry.MinMaxPlacing;
     for (int copy = 0; copy < count; ++copy) {
         const float share =
             entry.UseLinearPlacing ? static_cast<float>(copy) / static_cast<float>(count) : Random::Range(0.0f, 1.0f);

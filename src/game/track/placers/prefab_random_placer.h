@@ -16,6 +16,9 @@ struct PrefabRandomPlaceSettings : PlaceSettings {
     bool UseLinearPlacing = false;             ///< Even steps instead of random distances.
     float Density = 0;                         ///< Copies for each unit of the whole spline, whatever the range.
     bool UseFullLength = false;                ///< Instead of `MinMaxPlacing`.
+    /// With `UseFullLength`: units at the start and at the end of the spline left empty, such as those that the build
+    /// camera sees through the construction zone, where the track begins.
+    Vec2 KeepClear{0};
     TransformData RandomTransform{.Scale = Vec3(0)};
 };
 
