@@ -76,6 +76,16 @@ TEST_F(Dragging, APartGoesToTheGridAcrossItAndBackAndIsSavedAtEachStop) {
     EXPECT_EQ(Prefs::GetString("MergeCell3Map0"), "Rocket");
 }
 
+TEST_F(Dragging, APartDroppedJustBeforeTheStartRidesAtItsFullSize) {
+    Stock({"wheel_0"});
+    Drag("merge:0", "cell:1,0");
+    Ride();
+    Wait(1);
+    const Vec3 size = At(1, 0)->Owner().WorldScale();
+    EXPECT_NEAR(size.x, 1, 1e-5);
+    EXPECT_NEAR(size.y, 1, 1e-5);
+}
+
 TEST_F(Dragging, ARefusedPartShowsRedAndGoesBack) {
     Stock({"wheel_0", "rocket_0", "wheel_1"});
     Drag("merge:0", "cell:0,-1");

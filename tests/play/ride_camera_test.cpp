@@ -83,7 +83,8 @@ struct Mishap {
 
 // On meadow_05: a slow cart that is let go of at the second ledge's signs rolls off it and drops into the gap, a
 // lighter cart that is let go of early shatters its driver on the slope under the ledge, and the reference vehicle let
-// go of a second late lands nose first. Each is watched until the level is back on the build screen, or the finish.
+// go of one and a half seconds late lands nose first. Each is watched until the level is back on the build screen, or
+// the finish.
 TEST(RideCamera, TheCameraStaysOutOfTheWorldAndOnTheDriverThroughEveryMishap) {
     const std::vector<Mishap> mishaps{
         {"fall",
@@ -96,7 +97,7 @@ TEST(RideCamera, TheCameraStaysOutOfTheWorldAndOnTheDriverThroughEveryMishap) {
          {{85, 1}, {250, 5}},
          0,
          "crash"},
-        {"hard landing", {}, {}, 1, "finish"},
+        {"hard landing", {}, {}, 1.5, "finish"},
     };
     Driver game;
     OpenLevel(game, "meadow_05");

@@ -95,11 +95,15 @@ void Part::Update() {
     }
 }
 
-void Part::UpdateInEditor() {
+Vec3 Part::TargetScale() const {
     const bool inMergeZone = _drag.IsActive() ? static_cast<bool>(MergeCell::SelectedCell) : !_placedOnGrid;
     const Vec3 size(inMergeZone ? MergeGrid::PartSize() : 1);
     const Ref<SceneObject> parent = Owner().Parent();
-    const Vec3 target = parent ? parent->InverseTransformVector(size) : size;
+    return parent ? parent->InverseTransformVector(size) : size;
+}
+
+void Part::UpdateInEditor() {
+    const Vec3 target = TargetScale();
     const Vec3 scale = Owner().LocalScale();
     if (scale == target) return;
     const bool arrived = glm::distance(scale, target) < kSizeTolerance * glm::length(target);

@@ -137,6 +137,8 @@ private:
     void Update() override;
     void FixedUpdate() override;
     void UpdateInEditor();
+    /// The local scale that the part grows or shrinks to where it stands now.
+    Vec3 TargetScale() const;
 
     bool MayBeDragged() const;
     void PlaceOnGrid();

@@ -14,6 +14,8 @@ using Managers::PartSettingsManager;
 
 void Part::OnGameStart() {
     _launched = true;
+    // A part dropped just before the start is still growing from its size in the tray; it rides at its full size.
+    Owner().SetLocalScale(TargetScale());
     for (const Ref<Rigidbody>& body : _rigidbodies) body->interpolate = true;
     for (const Ref<Part>& neighbor : GetNeighborParts(true)) {
         if (neighbor) Join(*neighbor);
