@@ -16,11 +16,12 @@ add_folders(bench tools/bench)
 target_link_libraries(bench PRIVATE support benchmark::benchmark GTest::gtest)
 add_dependencies(bench rattletrap)
 
-# CTest runs each test in a process of its own, so static state needs no reset code.
+# Each test runs in a process of its own, so static state needs no reset code: CTest starts one for each, and so does
+# the program itself (tests/main.cpp) when it is given more than one.
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*_test.cpp)
-add_executable(tests ${test_sources})
+add_executable(tests tests/main.cpp ${test_sources})
 add_folders(tests)
-target_link_libraries(tests PRIVATE support GTest::gmock_main)
+target_link_libraries(tests PRIVATE support GTest::gmock)
 add_dependencies(tests rattletrap drive)
 gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 add_test(NAME Content.LoadsWithoutFaults COMMAND rattletrap --check-content)
