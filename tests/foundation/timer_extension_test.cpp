@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 #include "engine/core/dispatcher.h"
 #include "support/stage.h"
 
@@ -9,10 +11,12 @@ namespace Utils {
 namespace {
 
 struct Timers : testing::Test, Testing::Stage {
-    std::string ran;
+    /// Held by the callbacks too: nothing here can be cancelled, and an interval outlives the test.
+    std::shared_ptr<std::string> marks = std::make_shared<std::string>();
+    std::string& ran = *marks;
 
     TimerExtension::Action Note(char mark) {
-        return [this, mark] { ran += mark; };
+        return [marks = marks, mark] { *marks += mark; };
     }
 
     /// Each frame ends with a dot.

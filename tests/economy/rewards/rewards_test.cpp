@@ -72,6 +72,11 @@ struct WinCase {
     Lines events;
 };
 
+/// Names the case, where gtest would print the bytes of the struct, padding and all.
+void PrintTo(const WinCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
 class WinScreenReward : public testing::TestWithParam<WinCase> {};
 
 TEST_P(WinScreenReward, PaysOnceAndLeavesItsJournal) {

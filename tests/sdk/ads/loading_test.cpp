@@ -104,6 +104,11 @@ struct BidCase {
     Lines keysHandedToMax; ///< For the rewarded video.
 };
 
+/// Names the case, where gtest would print the bytes of the struct, padding and all.
+void PrintTo(const BidCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
 class PreBids : public testing::TestWithParam<BidCase> {};
 
 TEST_P(PreBids, HoldTheFirstLoadBackUntilTheyEndAndAreReportedOnce) {

@@ -21,6 +21,11 @@ struct VideoCase {
     Lines heard;
 };
 
+/// Names the case, where gtest would print the bytes of the struct, padding and all.
+void PrintTo(const VideoCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
 class VideoEndings : public testing::TestWithParam<VideoCase> {};
 
 TEST_P(VideoEndings, TheCallerHearsOnceAndTheNextVideoIsReady) {
