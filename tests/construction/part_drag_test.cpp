@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "game/flow/game_manager.h"
 #include "platform/prefs.h"
+#include "support/listeners.h"
 #include "support/targets.h"
 #include "support/workshop.h"
 #include "vehicle/data/part_type.h"
@@ -24,12 +25,12 @@ class Dragging : public testing::Test, public Workshop {
 protected:
     Dragging() : Workshop({". . . . .", ". Wood Driver . .", ". . . . ."}) {
         Open();
-        Part::DragState.SubscribeUnowned([this](bool on, Ref<Part>) { events.emplace_back(on ? "lift" : "drop"); });
-        Part::EndDragState.SubscribeUnowned([this](Ref<Part>) { events.emplace_back("end"); });
-        Part::AfterDeMerge.SubscribeUnowned([this](Ref<Part>, Ref<Part>) { events.emplace_back("split"); });
-        Part::OnCantMerge.SubscribeUnowned([this](Shared<PartType>) { events.emplace_back("too few"); });
-        Part::MaxLevelCantMerge.SubscribeUnowned([this](Shared<PartType>) { events.emplace_back("top level"); });
-        Part::OnMerge.SubscribeUnowned([this](Shared<PartType> type, int level) {
+        listeners.Hear(Part::DragState, [this](bool on, Ref<Part>) { events.emplace_back(on ? "lift" : "drop"); });
+        listeners.Hear(Part::EndDragState, [this](Ref<Part>) { events.emplace_back("end"); });
+        listeners.Hear(Part::AfterDeMerge, [this](Ref<Part>, Ref<Part>) { events.emplace_back("split"); });
+        listeners.Hear(Part::OnCantMerge, [this](Shared<PartType>) { events.emplace_back("too few"); });
+        listeners.Hear(Part::MaxLevelCantMerge, [this](Shared<PartType>) { events.emplace_back("top level"); });
+        listeners.Hear(Part::OnMerge, [this](Shared<PartType> type, int level) {
             events.push_back(fmt::format("merge {} {}", type->Name(), level));
         });
     }
@@ -44,6 +45,7 @@ protected:
     }
 
     std::vector<std::string> events;
+    Testing::Listeners listeners;
 };
 
 TEST_F(Dragging, APartGoesToTheGridAcrossItAndBackAndIsSavedAtEachStop) {
@@ -58,9 +60,9 @@ TEST_F(Dragging, APartGoesToTheGridAcrossItAndBackAndIsSavedAtEachStop) {
     EXPECT_THAT(events, ElementsAre("lift", "drop", "end"));
 
     events.clear();
-    Grid::BeforeMoveEvent.SubscribeUnowned([this] { events.emplace_back("before"); });
-    Grid::OnUpdateState.SubscribeUnowned([this] { events.emplace_back("saved"); });
-    Grid::AfterMoveEvent.SubscribeUnowned([this](Vec2i from, Vec2i to) {
+    listeners.Hear(Grid::BeforeMoveEvent, [this] { events.emplace_back("before"); });
+    listeners.Hear(Grid::OnUpdateState, [this] { events.emplace_back("saved"); });
+    listeners.Hear(Grid::AfterMoveEvent, [this](Vec2i from, Vec2i to) {
         events.push_back(fmt::format("after ({}, {}) ({}, {})", from.x, from.y, to.x, to.y));
     });
     Drag("cell:1,0", "cell:-2,-1");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/device.h"
+#include "support/listeners.h"
 #include "support/stage.h"
 
 namespace Utils {
@@ -25,7 +26,8 @@ TEST(NetworkChecker, TellsTheCheckersThatAreOnOfEachChangeOnce) {
     const Ref<SceneObject> first = spawn();
     const Ref<SceneObject> second = spawn();
     std::vector<bool> changes;
-    NetworkChecker::UpdateStatusEvent.SubscribeUnowned([&](bool on) { changes.push_back(on); });
+    Testing::Listeners listeners;
+    listeners.Hear(NetworkChecker::UpdateStatusEvent, [&](bool on) { changes.push_back(on); });
 
     network(NetworkReachability::ReachableViaLocalAreaNetwork);
     network(NetworkReachability::ReachableViaCarrierDataNetwork);

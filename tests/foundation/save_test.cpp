@@ -3,6 +3,7 @@
 #include "foundation/save/save_helper.h"
 #include "foundation/save/save_manager.h"
 #include "platform/prefs.h"
+#include "support/listeners.h"
 #include "support/stage.h"
 #include "vehicle/parts/part.h"
 
@@ -17,13 +18,14 @@ using Cells = std::vector<Vec2i>;
 /// Counts the warnings and errors that the main thread logs.
 struct Saves : testing::Test, Testing::Stage {
     Saves() {
-        Log::Written().SubscribeUnowned([this](Log::Severity severity, std::string_view) {
+        listeners.Hear(Log::Written(), [this](Log::Severity severity, std::string_view) {
             if (severity == Log::Severity::Warning) ++warnings;
             if (severity == Log::Severity::Error) ++errors;
         });
     }
 
     int warnings = 0, errors = 0;
+    Testing::Listeners listeners;
 };
 
 TEST_F(Saves, AListIsStoredWholeAndLoadedOnToTheEnd) {

@@ -10,6 +10,7 @@
 #include "foundation/direction.h"
 #include "foundation/editor_features.h"
 #include "foundation/events/scriptable_event.h"
+#include "support/listeners.h"
 #include "support/stage.h"
 
 namespace Utils {
@@ -75,7 +76,7 @@ TEST(EditorFeatures, SettingUpKeepsOnlyTheListedComponentsAndTheRectangle) {
 /// Counts the raises of the event asset "Transition", which the objects under test are wired to.
 struct Wiring : testing::Test, Stage {
     Wiring() {
-        CustomEvents::ScriptableEvent::Load("Transition")->OnInvoke.SubscribeUnowned([this] { ++raised; });
+        listeners.Hear(CustomEvents::ScriptableEvent::Load("Transition")->OnInvoke, [this] { ++raised; });
     }
 
     static Ref<SceneObject> SpawnWired(std::string_view type, std::string_view fields, std::string_view list,
@@ -86,6 +87,7 @@ struct Wiring : testing::Test, Stage {
     }
 
     int raised = 0;
+    Testing::Listeners listeners;
 };
 
 TEST_F(Wiring, AHandlerForwardsOnceForEachRaiseWhileItIsOn) {
@@ -99,8 +101,9 @@ TEST_F(Wiring, AHandlerForwardsOnceForEachRaiseWhileItIsOn) {
 
 TEST_F(Wiring, HandlersOfOneAssetRunInTheOrderInWhichTheyWereSwitchedOn) {
     std::string heard;
+    Testing::Listeners listeners;
     for (const char* name : {"Transition", "Stuck"}) {
-        CustomEvents::ScriptableEvent::Load(name)->OnInvoke.SubscribeUnowned([&heard, name] { heard += name[0]; });
+        listeners.Hear(CustomEvents::ScriptableEvent::Load(name)->OnInvoke, [&heard, name] { heard += name[0]; });
     }
     const Ref<SceneObject> first = SpawnWired("EventHandler", R"("event": "settings/Events/Die",)", "OnEvent");
     const Ref<SceneObject> second =

@@ -7,6 +7,7 @@
 #include "platform/prefs.h"
 #include "support/child_process.h"
 #include "support/driver.h"
+#include "support/listeners.h"
 #include "support/monkey.h"
 
 namespace Testing {
@@ -30,7 +31,8 @@ DriverOptions DrawerScene(const std::filesystem::path& save = {}) {
 TEST(Driver, PressesWhatAPlayerCouldAndSaysWhatIsMissing) {
     Driver game(DrawerScene());
     std::vector<std::string> clicks;
-    Button::AnyClicked.SubscribeUnowned([&](Button& button) { clicks.push_back(button.Owner().Parent()->Name()); });
+    Testing::Listeners listeners;
+    listeners.Hear(Button::AnyClicked, [&](Button& button) { clicks.push_back(button.Owner().Parent()->Name()); });
 
     EXPECT_THROW(game.Tap("Drawer/Knob"), DriverError);
     EXPECT_THROW(game.Until("Drawer/Knob", 0.5f), DriverError);
@@ -66,7 +68,8 @@ TEST(Driver, KeepsTheCalendarAndASaveThatOutlivesAKill) {
 TEST(Driver, AMonkeyFindsTheButtons) {
     Driver game(DrawerScene());
     int clicks = 0;
-    Button::AnyClicked.SubscribeUnowned([&](Button&) { ++clicks; });
+    Testing::Listeners listeners;
+    listeners.Hear(Button::AnyClicked, [&](Button&) { ++clicks; });
     PlayLikeAMonkey(game, 60, 1);
     EXPECT_GT(clicks, 20);
     EXPECT_NEAR(Time::RealTime(), 60, 1);

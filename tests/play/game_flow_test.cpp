@@ -19,6 +19,7 @@
 #include "support/autoplay/interruptions.h"
 #include "support/child_process.h"
 #include "support/journal.h"
+#include "support/listeners.h"
 
 namespace Testing {
 namespace {
@@ -63,9 +64,11 @@ TEST(GameFlow, ALossAndAWinRaiseTheirEventsInOrder) {
         {&GameManager::UIRestartEvent, "button"},        {&GameManager::OnLevelLose, "lost"},
         {&GameManager::OnLevelWinNotClear, "won"},       {&GameManager::CloseLevelEvent, "closed"},
     };
+    Testing::Listeners listeners;
     for (const auto& [event, name] : events) {
-        event->SubscribeUnowned(
-            [&heard, word = name] { heard += fmt::format("{}{} ", word, GameManager::GameStarted ? "*" : ""); });
+        listeners.Hear(*event, [&heard, word = name] {
+            heard += fmt::format("{}{} ", word, GameManager::GameStarted ? "*" : "");
+        });
     }
 
     StartRide(game);
@@ -94,7 +97,8 @@ TEST(GameFlow, EveryRestartIsCoveredOnBothSidesOfTheReload) {
         const Ref<SceneObject> veil = Scenes::Find("Veil");
         cover.push_back(veil ? veil->Get<Image>()->GetColor().a : 0);
     });
-    Scenes::Loaded.SubscribeUnowned([&] { reloads.push_back(cover.size()); });
+    Testing::Listeners listeners;
+    listeners.Hear(Scenes::Loaded, [&] { reloads.push_back(cover.size()); });
 
     for (int loss = 0; loss < 2; ++loss) {
         StartRide(game);

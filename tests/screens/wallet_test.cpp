@@ -4,6 +4,7 @@
 #include "screens/wallets/floating_money.h"
 #include "screens/wallets/gem_ui.h"
 #include "screens/wallets/money_ui.h"
+#include "support/listeners.h"
 #include "support/stage.h"
 
 namespace Game {
@@ -24,7 +25,8 @@ struct Wallet : testing::Test, Testing::Stage {
 TEST_F(Wallet, ASpendIsAnnouncedFirstAndNeverOverdraws) {
     Open();
     int seen = 0;
-    MoneyUI::MoneySpend.SubscribeUnowned([&seen](int, Ref<SceneObject>) { seen = MoneyUI::Money(); });
+    Testing::Listeners listeners;
+    listeners.Hear(MoneyUI::MoneySpend, [&seen](int, Ref<SceneObject>) { seen = MoneyUI::Money(); });
     EXPECT_FALSE(MoneyUI::TryGetMoney(241, nullptr));
     EXPECT_TRUE(MoneyUI::TryGetMoney(240, nullptr));
     EXPECT_EQ(seen, 240);

@@ -7,6 +7,7 @@
 #include "screens/build/buy_part.h"
 #include "screens/build/money_reward.h"
 #include "sdk/core/values/json_utility.h"
+#include "support/listeners.h"
 #include "support/workshop.h"
 #include "telemetry/anal_events_manager.h"
 #include "telemetry/anal_utils.h"
@@ -22,7 +23,7 @@ protected:
     void Open() {
         game.Open();
         Instantiate(Templates::Load("game/telemetry"));
-        AnalEventsManager::RisedEvent.SubscribeUnowned([this](const std::string& name, const auto& properties) {
+        _listeners.Hear(AnalEventsManager::RisedEvent, [this](const std::string& name, const auto& properties) {
             _heard += name + " " + CorvunaSDK::JsonUtility::Serialize(properties);
         });
     }
@@ -45,6 +46,7 @@ protected:
 
 private:
     std::string _heard;
+    Testing::Listeners _listeners;
 };
 
 TEST_F(Construction, FollowsAPartFromItsPurchaseToTheGridAndBack) {

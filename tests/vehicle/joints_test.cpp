@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "game/flow/part_settings_manager.h"
 #include "screens/build/money_reward.h"
+#include "support/listeners.h"
 #include "support/stage.h"
 #include "support/workshop.h"
 #include "vehicle/data/box_part_type.h"
@@ -208,7 +209,8 @@ TEST(Shattering, HitsAreFeltByTagAndNotAgainWhileTheirSoundPlays) {
     Workshop shop({"Metal Driver ."});
     shop.Open();
     std::vector<Platform::HapticPreset> felt;
-    Platform::Haptics::Played.SubscribeUnowned([&felt](Platform::HapticPreset preset) { felt.push_back(preset); });
+    Testing::Listeners listeners;
+    listeners.Hear(Platform::Haptics::Played, [&felt](Platform::HapticPreset preset) { felt.push_back(preset); });
     const Ref<Part> box = Workshop::At(-1, 0);
 
     Hit(box, 1);

@@ -4,6 +4,7 @@
 #include "engine/scene/templates.h"
 #include "foundation/editor_features.h"
 #include "game/track/spline/spline.h"
+#include "support/listeners.h"
 #include "support/physics_rig.h"
 #include "support/stage.h"
 #include "vehicle/parts/player_part.h"
@@ -24,7 +25,8 @@ protected:
 
 TEST_F(Surfaces, ForceFieldPushesAgainstItsUpAxisAndReportsOnlyTheDriver) {
     std::vector<float> reports;
-    Game::ForceField::ExternalForceEvent.SubscribeUnowned([&](float force) { reports.push_back(force); });
+    Testing::Listeners listeners;
+    listeners.Hear(Game::ForceField::ExternalForceEvent, [&](float force) { reports.push_back(force); });
     Spawn(R"({"layer": "Zone", "rotation": [0, 0, 90],
         "components": {"BoxCollider": {"size": 40, "isTrigger": true}, "ForceField": {"force": 10}}})");
     const Ref<Rigidbody> ball = Ball(Vec3(0));

@@ -9,6 +9,7 @@
 #include "support/autoplay/interruptions.h"
 #include "support/autoplay/mechanic.h"
 #include "support/autoplay/pilot.h"
+#include "support/listeners.h"
 
 namespace Testing {
 namespace {
@@ -28,7 +29,8 @@ bool Heard(std::string_view clip) {
 TEST(Sounds, BuyingMergingAndWinningAreHeardButAPartPaidByVideoIsNot) {
     Driver game;
     std::vector<HapticPreset> felt;
-    Platform::Haptics::Played.SubscribeUnowned([&felt](HapticPreset preset) { felt.push_back(preset); });
+    Testing::Listeners listeners;
+    listeners.Hear(Platform::Haptics::Played, [&felt](HapticPreset preset) { felt.push_back(preset); });
     OpenLevel(game, "meadow_05");
     game.Tap("BuyBoost");
     EXPECT_TRUE(Heard("buy.wav"));

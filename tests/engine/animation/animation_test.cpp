@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/templates.h"
+#include "support/listeners.h"
 #include "support/stage.h"
 
 namespace Engine {
@@ -78,7 +79,8 @@ TEST(Animator, FollowsItsTriggersAtItsSpeedAndUndoesTheStateItLeaves) {
 TEST(Animation, FaultyTracksAreReportedWhenTheyAreLoaded) {
     const Stage stage;
     std::string log;
-    Log::Written().SubscribeUnowned([&](Log::Severity, std::string_view line) { log += line; });
+    Testing::Listeners listeners;
+    listeners.Hear(Log::Written(), [&](Log::Severity, std::string_view line) { log += line; });
     const std::pair<std::string, std::string> cases[] = {
         {R"("property": "size", "keys": [[0, 1]])", "no property \"size\""},
         {R"("property": "AudioSource.clip", "keys": [[0, 1]])", "cannot be animated"},

@@ -3,6 +3,7 @@
 #include "engine/assets/content_files.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "support/listeners.h"
 #include "support/stage.h"
 
 namespace {
@@ -59,7 +60,8 @@ TEST(RenderAssets, ACorruptFileIsAnErrorThatNamesIt) {
         {"misspelt.json", R"({"base": "materials/toy", "values": {"_Colour": "#ffffff"}})"},
     };
     std::string errors;
-    Log::Written().SubscribeUnowned([&](Log::Severity, std::string_view line) { errors += line; });
+    Testing::Listeners listeners;
+    listeners.Hear(Log::Written(), [&](Log::Severity, std::string_view line) { errors += line; });
     for (const auto& [file, bytes] : files) {
         ContentFiles::Override(file, bytes);
         const std::string name = file.substr(0, file.find(".json"));

@@ -5,6 +5,7 @@
 #include "engine/scene/event_list.h"
 #include "engine/scene/templates.h"
 #include "foundation/editor_features.h"
+#include "support/listeners.h"
 #include "support/stage.h"
 
 namespace Engine {
@@ -127,7 +128,8 @@ TEST_F(Content, EachFaultIsOneLineWithItsFileAndPath) {
     };
     ContentFiles::Override("templates/loop.json", R"({"base": "loop"})");
     std::vector<std::string> lines;
-    Log::Written().SubscribeUnowned([&lines](Log::Severity, std::string_view line) { lines.emplace_back(line); });
+    Testing::Listeners listeners;
+    listeners.Hear(Log::Written(), [&lines](Log::Severity, std::string_view line) { lines.emplace_back(line); });
     int number = 0;
     for (const auto& [json, message] : cases) {
         const std::string file = fmt::format("templates/case{}.json", ++number);

@@ -7,6 +7,7 @@
 #include "engine/scene/templates.h"
 #include "engine/scene/tween.h"
 #include "foundation/timer_extension.h"
+#include "support/listeners.h"
 #include "support/stage.h"
 
 namespace Engine {
@@ -122,7 +123,8 @@ TEST_F(LifeCycle, AnExceptionIsLoggedWithThePathAndTheFrameGoesOn) {
     Spawn(R"({"name": "Root", "children": {
         "Bad": {"components": {"Witness": {"throws": true}}}, "Good": {"components": {"Witness": {}}}}})");
     std::string logged;
-    Log::Written().SubscribeUnowned([&logged](Log::Severity, std::string_view line) { logged = line; });
+    Testing::Listeners listeners;
+    listeners.Hear(Log::Written(), [&logged](Log::Severity, std::string_view line) { logged = line; });
     RunFrames();
     EXPECT_EQ(logged, "Witness on Root/Bad: boom");
     EXPECT_EQ(calls.back(), "Good update");

@@ -6,6 +6,7 @@
 #include "game/track/pickups/gravitation.h"
 #include "platform/prefs.h"
 #include "screens/wallets/money_ui.h"
+#include "support/listeners.h"
 #include "track_ride.h"
 
 namespace Game::LevelThings {
@@ -31,7 +32,8 @@ TEST_F(TrackRide, EachCoinPaysOnceAndOnlyOnTheNewestLevel) {
 
 TEST_F(TrackRide, ACoinIsFeltUnlessVibrationIsOff) {
     std::vector<Platform::HapticPreset> felt;
-    Platform::Haptics::Played.SubscribeUnowned([&](Platform::HapticPreset preset) { felt.push_back(preset); });
+    Testing::Listeners listeners;
+    listeners.Hear(Platform::Haptics::Played, [&](Platform::HapticPreset preset) { felt.push_back(preset); });
     Open(R"("children": {"Coin": {"base": "pickups/coin", "position": [15, -3, 0]}})");
     DriveTo(30);
     EXPECT_EQ(felt, std::vector{Platform::HapticPreset::LightImpact});
@@ -90,7 +92,8 @@ TEST_F(TrackRide, TheBalloonComesAfterEnoughLossesAndTowsTheCartOverAGap) {
 
 TEST_F(TrackRide, ALevelsGravityGoesWithItAndItsStartHandlerWaitsForTheRide) {
     std::vector<float> announced;
-    Gravitation::GravitationChangedEvent.SubscribeUnowned([&](Vec3 gravity) { announced.push_back(gravity.y); });
+    Testing::Listeners listeners;
+    listeners.Hear(Gravitation::GravitationChangedEvent, [&](Vec3 gravity) { announced.push_back(gravity.y); });
     Open(R"("children": {"Moon": {"base": "pickups/low_gravity"}})");
     EXPECT_EQ(Physics::Gravity().y, -10);
     EXPECT_FALSE(LevelRoot().Find("StartPad/Streamers")->IsActiveSelf());

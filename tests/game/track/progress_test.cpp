@@ -3,6 +3,7 @@
 #include "game/track/finish_trigger.h"
 #include "game/track/spline/spline.h"
 #include "game/track/spline_progress.h"
+#include "support/listeners.h"
 #include "support/stage.h"
 #include "track_ride.h"
 
@@ -52,7 +53,8 @@ class BoxesLost : public TrackRide, public testing::WithParamInterface<int> {};
 
 TEST_P(BoxesLost, CostAStarForSomeAndAnotherForAll) {
     int stars = 0;
-    FinishTrigger::OnPlayerEndLevel.SubscribeUnowned([&](int grade) { stars = grade; });
+    Testing::Listeners listeners;
+    listeners.Hear(FinishTrigger::OnPlayerEndLevel, [&](int grade) { stars = grade; });
     Open(R"("children": {"Finish": {"position": [40, -3, 0]}})");
     Start();
     Part::PartCount -= GetParam();

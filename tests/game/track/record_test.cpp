@@ -2,6 +2,7 @@
 #include "game/track/record/die_line_spawner.h"
 #include "game/track/spline_progress.h"
 #include "platform/prefs.h"
+#include "support/listeners.h"
 #include "track_ride.h"
 
 namespace Game::DieLine {
@@ -29,7 +30,8 @@ TEST_F(TrackRide, TheRecordIsTheFurthestFailedRideThatGotAnywhere) {
 TEST_F(TrackRide, TheMarkerStandsOnTheRoadUntilItIsPassedAndCheered) {
     Prefs::SetFloat("LastRecord0", 0.251f);
     int cheers = 0;
-    DieLineSpawner::OnNewRecord.SubscribeUnowned([&] { ++cheers; });
+    Testing::Listeners listeners;
+    listeners.Hear(DieLineSpawner::OnNewRecord, [&] { ++cheers; });
     Open();
     DriveTo(38);
     const Ref<SceneObject> marker = LevelRoot().Find("road_marker");

@@ -9,6 +9,7 @@
 #include "platform/services/nimbo_library.h"
 #include "support/child_process.h"
 #include "support/journal.h"
+#include "support/listeners.h"
 #include "support/shell.h"
 #include "support/temp_folder.h"
 
@@ -109,7 +110,8 @@ TEST_F(LocalServices, AJournalKeepsAValueThatShouldBeJsonButIsNotAsText) {
 
 TEST_F(LocalServices, AJournalThatCannotBeWrittenWarnsOnceAndRecovers) {
     int warnings = 0;
-    Engine::Log::Written().SubscribeUnowned([&warnings](auto, auto) { ++warnings; });
+    Testing::Listeners listeners;
+    listeners.Hear(Engine::Log::Written(), [&warnings](auto, auto) { ++warnings; });
     std::ofstream(folder) << "a file in the folder's place";
     Journal journal("test");
     journal.Call("lost");

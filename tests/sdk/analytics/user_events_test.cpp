@@ -8,6 +8,7 @@
 #include "sdk/core/device/app_state.h"
 #include "sdk/sdk_run.h"
 #include "support/child_process.h"
+#include "support/listeners.h"
 
 namespace CorvunaSDK {
 namespace {
@@ -74,8 +75,9 @@ TEST(AppState, TheFocusCanStandInForTheSystemsListener) {
     sdk.Launch();
     Lines states;
     const auto listener = Corvuna::Instance()->Owner().Add<AppStateListenerFocus>();
-    listener->OnAppBackground.SubscribeUnowned([&] { states.emplace_back("background"); });
-    listener->OnAppForeground.SubscribeUnowned([&] { states.emplace_back("foreground"); });
+    Testing::Listeners listeners;
+    listeners.Hear(listener->OnAppBackground, [&] { states.emplace_back("background"); });
+    listeners.Hear(listener->OnAppForeground, [&] { states.emplace_back("foreground"); });
     Device::SetFocused(false);
     Device::SetFocused(true);
     EXPECT_THAT(states, ElementsAre("background", "foreground"));

@@ -13,6 +13,7 @@
 #include "sdk/core/startup/routine_runner.h"
 #include "sdk/remote_config/remote_config_service.h"
 #include "sdk/sdk_run.h"
+#include "support/listeners.h"
 
 namespace CorvunaSDK {
 namespace {
@@ -49,7 +50,8 @@ TEST(SdkStartup, NoProviderStartsBeforeThePrivacyModuleEndsAndTheWaitIsReportedA
     sdk.SetServices(R"({"delays": {"facebook": 1}})");
     const auto gate = LaunchBehindGate(sdk);
     int announcements = 0;
-    Corvuna::OnInitialized.SubscribeUnowned([&] { announcements += Corvuna::IsInitialized() ? 1 : 100; });
+    Testing::Listeners listeners;
+    listeners.Hear(Corvuna::OnInitialized, [&] { announcements += Corvuna::IsInitialized() ? 1 : 100; });
 
     sdk.Wait(2);
     CommonEvents::NotifyLevelStart(1);
@@ -298,9 +300,9 @@ TEST(SdkCoreServices, TellTheScreensChangesAndInsets) {
     sdk.UntilInitialized();
     Lines changes;
     const auto screen = SdkRun::Resolve<IScreenOrientationService>();
-    screen->OnOrientationChanged.SubscribeUnowned([&](auto) { changes.emplace_back("turned"); });
-    screen->OnScreenSizeChanged.SubscribeUnowned(
-        [&](Engine::Vec2i size) { changes.push_back(std::to_string(size.x)); });
+    Testing::Listeners listeners;
+    listeners.Hear(screen->OnOrientationChanged, [&](auto) { changes.emplace_back("turned"); });
+    listeners.Hear(screen->OnScreenSizeChanged, [&](Engine::Vec2i size) { changes.push_back(std::to_string(size.x)); });
 
     for (const Engine::Vec2i& size : {Engine::Vec2i(600, 960), Engine::Vec2i(960, 600)}) {
         Engine::Screen::Resize(size);

@@ -2,6 +2,7 @@
 
 #include "sdk/analytics/providers/firebase_analytics_service.h"
 #include "sdk/sdk_run.h"
+#include "support/listeners.h"
 
 namespace CorvunaSDK {
 namespace {
@@ -20,7 +21,8 @@ TEST(RemoteConfig, ServerValuesReachTheGettersOnlyWhenActivated) {
     sdk.SetServices(
         R"({"remote_config": {"step": "35", "flag": "True", "ratio": "0.25"}, "delays": {"remote_config": 2}})");
     std::vector<int64_t> announced;
-    Config::OnInitialized.SubscribeUnowned([&] { announced.push_back(Config::GetLong("step")); });
+    Testing::Listeners listeners;
+    listeners.Hear(Config::OnInitialized, [&] { announced.push_back(Config::GetLong("step")); });
     EXPECT_EQ(Config::GetString("step"), "");
 
     sdk.StartQuietly();

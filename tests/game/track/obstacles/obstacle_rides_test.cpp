@@ -4,6 +4,7 @@
 #include "game/track/obstacles/die_trigger.h"
 #include "game/track/spline/spline.h"
 #include "game/track/spline_progress.h"
+#include "support/listeners.h"
 #include "support/stage.h"
 #include "support/workshop.h"
 #include "vehicle/parts/player_part.h"
@@ -121,7 +122,7 @@ protected:
         const Vec3 place = Vec3(kObstacleX, kRoadY, 0) + ride.place;
         Stage::Spawn(fmt::format(R"({{"base": "obstacles/{}", "position": [{}, {}, 0], "scale": [{}, 1, 1]}})",
                                  ride.obstacle, place.x, place.y, ride.stretch));
-        Obstacles::DieTrigger::DieTriggerEvent.SubscribeUnowned([this] { _died = true; });
+        _listeners.Hear(Obstacles::DieTrigger::DieTriggerEvent, [this] { _died = true; });
     }
 
     Outcome Watch(Workshop& shop, const Ride& ride) const {
@@ -151,6 +152,7 @@ protected:
 
 private:
     bool _died = false;
+    Testing::Listeners _listeners;
 };
 
 TEST_P(ObstacleRide, EndsAsItShould) {

@@ -7,6 +7,7 @@
 #include "game/track/obstacles/die_trigger.h"
 #include "game/track/spline/spline.h"
 #include "game/track/spline_progress.h"
+#include "support/listeners.h"
 #include "support/physics_rig.h"
 #include "support/stage.h"
 
@@ -30,8 +31,9 @@ TEST_F(Obstacles, AvalancheWaitsThreeSecondsWalksToTheTrackAndStopsAtItsEnd) {
             ->Get<Varbend::Spline>();
     int inits = 0;
     std::vector<float> distances;
-    Avalanche::AvalancheInitEvent.SubscribeUnowned([&](Avalanche&) { ++inits; });
-    Avalanche::AvalanchePositionChanged.SubscribeUnowned([&](float distance) { distances.push_back(distance); });
+    Testing::Listeners listeners;
+    listeners.Hear(Avalanche::AvalancheInitEvent, [&](Avalanche&) { ++inits; });
+    listeners.Hear(Avalanche::AvalanchePositionChanged, [&](float distance) { distances.push_back(distance); });
     const Ref<SceneObject> avalanche =
         Spawn(R"({"components": {"Avalanche": {"speed": 10, "startOffset": [-10, 0, 0]}}})");
     RunFor(5);
@@ -53,8 +55,10 @@ TEST_F(Obstacles, AvalancheWaitsThreeSecondsWalksToTheTrackAndStopsAtItsEnd) {
 
 TEST_F(Obstacles, DeathTriggerFiresOnceAndOnlyForWhatItWatches) {
     int deaths = 0, restarts = 0;
-    DieTrigger::DieTriggerEvent.SubscribeUnowned([&] { ++deaths; });
-    Utils::CustomEvents::ScriptableEvent::Load("Die")->OnInvoke.SubscribeUnowned([&] { ++restarts; });
+    const auto die = Utils::CustomEvents::ScriptableEvent::Load("Die");
+    Testing::Listeners listeners;
+    listeners.Hear(DieTrigger::DieTriggerEvent, [&] { ++deaths; });
+    listeners.Hear(die->OnInvoke, [&] { ++restarts; });
     Spawn(R"({"base": "obstacles/pit", "layer": "Default", "position": [0, 3, 0]})");
     Visitor("Decor", "Player");
     Visitor("Part");
