@@ -58,11 +58,12 @@ TEST_F(Timers, DelaysFireOnceAndIntervalsDropTheirOvershoot) {
 }
 
 TEST_F(Timers, TweensEndOnTheirEndValueEvenWithNoDuration) {
-    std::vector<float> values;
-    TimerExtension::Tween(0, 0, -1, [&values](float value) { values.push_back(value); });
-    TimerExtension::Tween(0.25f, 0, 10, [&values](float value) { values.push_back(value); });
+    const auto values = std::make_shared<std::vector<float>>(); // Held by the tweens, should they not end.
+    const auto note = [values](float value) { values->push_back(value); };
+    TimerExtension::Tween(0, 0, -1, note);
+    TimerExtension::Tween(0.25f, 0, 10, note);
     Run(6, 0.0625f);
-    EXPECT_THAT(values, testing::ElementsAre(-1, 2.5f, 5, 7.5f, 10));
+    EXPECT_THAT(*values, testing::ElementsAre(-1, 2.5f, 5, 7.5f, 10));
 }
 
 TEST(TotalSeconds, CountsWholeSecondsOnTheWallClockTowardZero) {

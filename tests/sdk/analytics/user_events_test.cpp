@@ -127,8 +127,9 @@ TEST(Heartbeats, CarryTheBalancesAndTheFlowsSinceTheLastOne) {
     SdkRun sdk;
     SdkRun::Settings().AnalyticsSettings().SetHeartbeatsInterval(1);
     sdk.Launch();
-    float coins = 10.456f;
-    CommonEvents::AddCurrentCurrencyValue("coins", [&coins] { return coins; });
+    // Held by the getter too, which the analytics keep for the rest of the run.
+    const auto coins = std::make_shared<float>(10.456f);
+    CommonEvents::AddCurrentCurrencyValue("coins", [coins] { return *coins; });
     CommonEvents::AddCurrentCurrencyValue("coins", [] { return -1.0f; });
     sdk.UntilInitialized();
 
@@ -143,7 +144,7 @@ TEST(Heartbeats, CarryTheBalancesAndTheFlowsSinceTheLastOne) {
         NextHeartbeat(sdk).dump(),
         testing::EndsWith(R"("vc":{"coins":10.46},"vg":{"coins":7.5,"diamonds":1},"vs":{"coins":3},"va":{"skin":3}})"));
 
-    coins = 4;
+    *coins = 4;
     auto second = NextHeartbeat(sdk);
     EXPECT_EQ(KeysOf(second), "d tt tnt tog ta tc so bl bs vc");
     EXPECT_EQ(second["vc"]["coins"], 4);
