@@ -22,6 +22,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/time.h"
+#include "support/logged_errors.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -202,6 +205,17 @@ bool RunEach(const std::vector<std::string>& tests, const Options& options) {
     return tally.failed.empty() && tally.ran == static_cast<int>(tests.size());
 }
 
+/// Where tests share a process, each starts with the error count at nought and ends with the time scale it found.
+class SharedProcess : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        Testing::StartCountingErrors();
+        _timeScale = Engine::Time::Scale();
+    }
+    void OnTestEnd(const testing::TestInfo&) override { Engine::Time::SetScale(_timeScale); }
+
+    float _timeScale = 1;
+};
+
 /// Takes the runner's own flags out of `arguments`; false for one that it does not know.
 bool ReadOptions(int argc, char** argv, Options& options) {
     for (int index = 1; index < argc; ++index) {
@@ -236,6 +250,7 @@ int main(int argc, char** argv) {
     }
     const int repeat = GTEST_FLAG_GET(repeat);
     if (options.oneProcess || GTEST_FLAG_GET(list_tests) || (NamesOneTest(GTEST_FLAG_GET(filter)) && repeat == 1)) {
+        testing::UnitTest::GetInstance()->listeners().Append(new SharedProcess);
         return RUN_ALL_TESTS();
     }
     if (!GTEST_FLAG_GET(output).empty()) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/dispatcher.h"
+#include "support/logged_errors.h"
 #include "support/stage.h"
 
 namespace Utils {
@@ -38,7 +39,7 @@ TEST_F(Timers, NextFrameActionsRunLastFirstAndTheirOwnInOrderAFrameLater) {
     });
     Run(3, kFrame);
     EXPECT_EQ(ran, "ba.cd..");
-    EXPECT_EQ(Log::ErrorCount(), 1);
+    EXPECT_EQ(Testing::LoggedErrors(), 1);
 }
 
 TEST_F(Timers, WhatAClickQueuesWaitsForTheNextFrame) {

@@ -14,6 +14,7 @@
 #include "platform/prefs_file.h"
 #include "platform/small_disk.h"
 #include "support/child_process.h"
+#include "support/logged_errors.h"
 #include "support/temp_folder.h"
 
 namespace Platform {
@@ -192,14 +193,14 @@ TEST_F(PrefsTest, ANearlyFullDiskTakesEveryFrame) {
 TEST_F(PrefsTest, AFullDiskIsNamedOnceAndTriedUntilItHasRoomAgain) {
     Testing::SmallDisk& disk = Disk();
     Open();
-    const int errorsBefore = Engine::Log::ErrorCount();
+    const int errorsBefore = Testing::LoggedErrors();
     disk.Fill();
     for (int frame = 0; frame < 3; ++frame) {
         Prefs::SetInt("frame", frame);
         EXPECT_FALSE(Prefs::Save());
         EXPECT_EQ(Prefs::SaveProblem(), "the disk is full");
     }
-    EXPECT_EQ(Engine::Log::ErrorCount(), errorsBefore + 1);
+    EXPECT_EQ(Testing::LoggedErrors(), errorsBefore + 1);
     EXPECT_EQ(Prefs::GetInt("frame"), 2);
 
     disk.SetRoom(Testing::SmallDisk::kRoomy);

@@ -6,6 +6,7 @@
 #include "prediction/predictor_loaders.h"
 #include "recordings.h"
 #include "repacked_bundle.h"
+#include "support/logged_errors.h"
 #include "support/soak.h"
 #include "support/stage.h"
 #include "support/temp_folder.h"
@@ -143,7 +144,7 @@ TEST_F(ModelBundle, AMissingBundleCostsOneErrorAndGivesAnErrorResult) {
     const Stage stage;
     const Analytics::Prediction::PredictorAndroid loader("absent.zip");
     Stage::RunFrames(2);
-    EXPECT_EQ(Engine::Log::ErrorCount(), 1);
+    EXPECT_EQ(Testing::LoggedErrors(), 1);
     const Properties status = Section(loader.DoPredict(kRide), "status");
     EXPECT_EQ(status.At("success"), 0);
     EXPECT_THAT(

@@ -3,6 +3,7 @@
 #include "game/flow/game_manager.h"
 #include "game/track/spline_progress.h"
 #include "screens/wallets/money_ui.h"
+#include "support/logged_errors.h"
 
 namespace Testing {
 
@@ -30,7 +31,7 @@ GameState CurrentGameState() {
         .level = GameManager::CurrentLevelID,
         .money = Game::MoneyUI::Money(),
         .progress = hasRidden ? Game::LevelThings::SplineProgress::Progress : 0,
-        .errors = Engine::Log::ErrorCount(),
+        .errors = LoggedErrors(),
     };
 }
 

@@ -17,7 +17,7 @@ struct GameState {
     int level = 0; ///< From 0.
     int money = 0;
     float progress = 0; ///< Along the track, 0..1.
-    int errors = 0;     ///< Error lines logged so far.
+    int errors = 0;     ///< Error lines logged so far, in a test since it began.
 };
 
 /// A lost ride lasts until the screen has faded out.

@@ -5,6 +5,7 @@
 #include "foundation/editor_features.h"
 #include "game/track/spline/spline.h"
 #include "support/listeners.h"
+#include "support/logged_errors.h"
 #include "support/physics_rig.h"
 #include "support/stage.h"
 #include "vehicle/parts/player_part.h"
@@ -56,7 +57,7 @@ TEST_F(Surfaces, ClayPullsBackUntilTheGapIsTooWide) {
     RunSteps(2);
     doomed->Owner().DestroyNow();
     RunSteps(2);
-    EXPECT_EQ(Log::ErrorCount(), 0);
+    EXPECT_EQ(Testing::LoggedErrors(), 0);
 }
 
 TEST_F(Surfaces, BridgeIsRebuiltWhenItsSplineChanges) {

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/templates.h"
 #include "support/listeners.h"
+#include "support/logged_errors.h"
 #include "support/stage.h"
 
 namespace Engine {
@@ -41,7 +42,7 @@ TEST(Animation, PosesEveryKindOfPropertyAndHoldsTheLastKeys) {
     Stage::RunFor(1);
     EXPECT_FALSE(animation->IsPlaying());
     EXPECT_EQ(box->LocalScale(), Vec3(2));
-    EXPECT_EQ(Log::ErrorCount(), 0);
+    EXPECT_EQ(Testing::LoggedErrors(), 0);
 }
 
 TEST(Animator, FollowsItsTriggersAtItsSpeedAndUndoesTheStateItLeaves) {

@@ -8,6 +8,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/scene/tween.h"
+#include "support/logged_errors.h"
 #include "support/stage.h"
 
 namespace Engine {
@@ -65,7 +66,7 @@ TEST(Routine, WaitsInFramesScaledAndRealTimeAndEndsOnAnException) {
     Routines::StartUnowned(Outer(&frames));
     Stage::RunFrames(20, 0.1f);
     EXPECT_THAT(frames, testing::ElementsAre(2, 7, 10));
-    EXPECT_EQ(Log::ErrorCount(), 1);
+    EXPECT_EQ(Testing::LoggedErrors(), 1);
 }
 
 TEST(Tween, StartsFromThePoseAfterItsDelayAndEndsExactly) {

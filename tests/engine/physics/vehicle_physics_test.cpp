@@ -4,6 +4,7 @@
 
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
+#include "support/logged_errors.h"
 #include "support/physics_rig.h"
 #include "support/stage.h"
 
@@ -147,7 +148,7 @@ TEST_F(VehiclePhysics, AnythingMayBeBrokenOrDestroyedFromInsideACallback) {
         vehicle.root->DestroyNow();
     }
     EXPECT_GT(meddled, 100);
-    EXPECT_EQ(Log::ErrorCount(), 0);
+    EXPECT_EQ(Testing::LoggedErrors(), 0);
 }
 
 } // namespace

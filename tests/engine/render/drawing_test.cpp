@@ -9,6 +9,7 @@
 #include "engine/render/painter.h"
 #include "support/color_matcher.h"
 #include "support/drawn_stage.h"
+#include "support/logged_errors.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ private:
 /// The camera sees x and y from -5 to 5 in the plane z = 0, at 20 pixels to the unit, against black.
 class Drawing : public testing::Test, public Testing::DrawnStage {
 protected:
-    void TearDown() override { EXPECT_EQ(Log::ErrorCount(), expectedErrors); }
+    void TearDown() override { EXPECT_EQ(Testing::LoggedErrors(), expectedErrors); }
 
     static Ref<MeshRenderer> Square(Vec3 position, Color color, const char* material = "materials/unlit") {
         const Ref<SceneObject> object = SceneObject::Create("Square");

@@ -4,6 +4,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "support/logged_errors.h"
 #include "support/stage.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST(FollowRig, SwingsToItsTargetThenTrailsItAndStaysWhenItIsGone) {
     target->DestroyNow();
     stage.RunFrames(30);
     EXPECT_LT(glm::distance(eye->Position(), trailing), 0.01f);
-    EXPECT_EQ(Log::ErrorCount(), 0);
+    EXPECT_EQ(Testing::LoggedErrors(), 0);
 }
 
 /// A camera that trails nothing, 10 behind and 2 above its target, looking along +x.

@@ -6,6 +6,7 @@
 #include "engine/scene/templates.h"
 #include "foundation/editor_features.h"
 #include "support/listeners.h"
+#include "support/logged_errors.h"
 #include "support/stage.h"
 
 namespace Engine {
@@ -87,7 +88,7 @@ TEST_F(Content, AssetsAndTemplatesMayReferToOneAnother) {
     EXPECT_EQ(prize->holder->Get<Chest>()->prize, prize);
     EXPECT_EQ(Spawn(R"({"components": {"Chest": {"prize": {"base": "settings/Gold"}}}})")->Get<Chest>()->prize->worth,
               7);
-    EXPECT_EQ(Log::ErrorCount(), 0);
+    EXPECT_EQ(Testing::LoggedErrors(), 0);
 }
 
 TEST_F(Content, ValuesSurviveTheirJsonText) {

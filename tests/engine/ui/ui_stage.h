@@ -6,6 +6,7 @@
 #include "engine/input/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/rect_transform.h"
+#include "support/logged_errors.h"
 #include "support/stage.h"
 
 namespace Engine {
@@ -16,7 +17,7 @@ protected:
     using Pointer = PointerEvent::Type;
 
     UiStage() { Screen::Resize({1080, 1920}); }
-    void TearDown() override { EXPECT_EQ(Log::ErrorCount(), 0); }
+    void TearDown() override { EXPECT_EQ(Testing::LoggedErrors(), 0); }
 
     static Ref<SceneObject> SpawnCanvas(const std::string& children) {
         return Spawn(R"({"base": "ui/canvas", "children": {)" + children + "}}");

@@ -4,6 +4,7 @@
 #include "game/track/spline/spline.h"
 #include "game/track/spline_progress.h"
 #include "support/listeners.h"
+#include "support/logged_errors.h"
 #include "support/stage.h"
 #include "track_ride.h"
 
@@ -92,7 +93,7 @@ TEST(Levels, EachHasRoadUnderItsStartAndItsFinishOnItsLastNode) {
         level->DestroyNow();
     }
     EXPECT_GT(checked, 3);
-    EXPECT_EQ(Log::ErrorCount(), 0);
+    EXPECT_EQ(Testing::LoggedErrors(), 0);
 }
 
 } // namespace

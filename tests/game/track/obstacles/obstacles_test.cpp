@@ -8,6 +8,7 @@
 #include "game/track/spline/spline.h"
 #include "game/track/spline_progress.h"
 #include "support/listeners.h"
+#include "support/logged_errors.h"
 #include "support/physics_rig.h"
 #include "support/stage.h"
 
@@ -50,7 +51,7 @@ TEST_F(Obstacles, AvalancheWaitsThreeSecondsWalksToTheTrackAndStopsAtItsEnd) {
     EXPECT_NEAR(distances.back(), 20, 0.01f);
     EXPECT_NEAR(avalanche->Position().x, 20, 0.01f);
     EXPECT_NEAR(avalanche->Forward().x, 1, 1e-3f);
-    EXPECT_EQ(Log::ErrorCount(), 0);
+    EXPECT_EQ(Testing::LoggedErrors(), 0);
 }
 
 TEST_F(Obstacles, DeathTriggerFiresOnceAndOnlyForWhatItWatches) {

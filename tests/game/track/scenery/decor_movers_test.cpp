@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/assets/content_files.h"
+#include "support/logged_errors.h"
 #include "support/stage.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(DecorMovers, ACycleShowsEachTemplateOnceEverFasterAndKeepsTheLast) {
         }
         EXPECT_EQ(changes, expectedChanges);
     }
-    EXPECT_EQ(Log::ErrorCount(), 0);
+    EXPECT_EQ(Testing::LoggedErrors(), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/track/scenery/outline.h"
 #include "support/color_matcher.h"
 #include "support/drawn_stage.h"
+#include "support/logged_errors.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using VornOutline::OutlineSystem;
 
 class SceneryLook : public testing::Test, public Testing::DrawnStage {
 protected:
-    void TearDown() override { EXPECT_EQ(Log::ErrorCount(), 0); }
+    void TearDown() override { EXPECT_EQ(Testing::LoggedErrors(), 0); }
 
     /// An unlit green cube of edge 2.
     static Ref<SceneObject> Cube(Vec3 position, std::string_view moreComponents = "") {
