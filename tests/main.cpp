@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -33,7 +36,8 @@ using Arguments = std::vector<std::string>;
 constexpr std::string_view kUsage =
     "Runs each selected test in a fresh process of its own: tests [--jobs=N] [--one-process] [gtest flags]\n"
     "  --jobs=N       how many tests run at once; the number of cores by default\n"
-    "  --one-process  runs every selected test in this process, one after another\n";
+    "  --one-process  runs every selected test in this process, one after another; only some suites can share\n"
+    "                 a process (test.sh together names the others)\n";
 
 /// Flags that the runner applies itself, and so never hands to a test's process.
 constexpr std::string_view kRunnerFlags[] = {"--gtest_filter", "--gtest_repeat", "--gtest_output",
@@ -79,11 +83,19 @@ std::string Plural(std::size_t count, std::string_view word) {
     return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
 }
 
+/// A file, already removed, that takes what a started test prints.
+std::FILE* OutputFile() {
+    std::FILE* file = std::tmpfile();
+    if (!file) throw std::runtime_error(std::string("Cannot make a file for a test's output: ") + std::strerror(errno));
+    return file;
+}
+
 /// Starts this program again with `arguments`, printing into `output`.
 pid_t Start(const Arguments& arguments, std::FILE* output) {
     std::fflush(nullptr);
     const pid_t id = fork();
-    if (id != 0) return id;
+    if (id < 0) throw std::runtime_error(std::string("Cannot start a test: ") + std::strerror(errno));
+    if (id > 0) return id;
 
     dup2(fileno(output), STDOUT_FILENO);
     dup2(fileno(output), STDERR_FILENO);
@@ -114,7 +126,7 @@ std::string Ending(int status) {
 
 /// Runs this program to completion and returns what it printed, or ends this one if it failed.
 std::string Capture(const Arguments& arguments) {
-    std::FILE* output = std::tmpfile();
+    std::FILE* output = OutputFile();
     int status = 0;
     waitpid(Start(arguments, output), &status, 0);
     std::string text = ReadAll(output);
@@ -181,7 +193,7 @@ bool RunEach(const std::vector<std::string>& tests, const Options& options) {
         while (!waiting.empty() && running.size() < options.jobs) {
             Arguments arguments = options.passed;
             arguments.push_back("--gtest_filter=" + waiting.front());
-            Running run{waiting.front(), std::tmpfile(), Clock::now()};
+            Running run{waiting.front(), OutputFile(), Clock::now()};
             running.emplace(Start(arguments, run.output), run);
             waiting.pop_front();
         }
