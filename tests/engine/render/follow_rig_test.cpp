@@ -92,7 +92,7 @@ TEST(FollowRig, KeepsOutOfTheWorldAndKeepsItsTargetInFrame) {
     eye->Get<FollowRig>()->SetFloor({});
     stage.RunFrames(1);
     EXPECT_LT(Angle(eye->Rotation() * kForward, given * kForward), 1e-3f);
-    EXPECT_EQ(Log::ErrorCount(), 0);
+    EXPECT_EQ(Testing::LoggedErrors(), 0);
 }
 
 } // namespace
