@@ -217,14 +217,19 @@ PrefValues ReadRows(sqlite3* database, const std::string& kind) {
 }
 
 /// Empty when `prefs` is the table that this file makes, with nothing on it that could refuse or change a write, and
-/// undamaged. Otherwise the statement that drops it, and with it all that is on it.
+/// undamaged. Otherwise the statements that take it out of the way, and with it all that is on it.
 std::string ObstacleOf(sqlite3* database, const std::string& kind) {
+    if (kind == "table") {
+        Statement check(database, "PRAGMA quick_check(prefs)");
+        // Dropping a table walks all its pages, and fails on a damaged one; unlinked, they are never read again.
+        if (!check.Step() || check.Text(0) != "ok" || check.Step()) {
+            return "PRAGMA writable_schema = ON; DELETE FROM sqlite_master WHERE tbl_name = 'prefs' COLLATE NOCASE;"
+                   "PRAGMA writable_schema = RESET";
+        }
+    }
     Statement layout(database,
                      "SELECT group_concat(sql, '; ') FROM sqlite_master WHERE tbl_name = 'prefs' COLLATE NOCASE");
-    if (layout.Step() && layout.Text(0) == kLayout) {
-        Statement check(database, "PRAGMA quick_check(prefs)");
-        if (check.Step() && check.Text(0) == "ok" && !check.Step()) return {};
-    }
+    if (layout.Step() && layout.Text(0) == kLayout) return {};
     return fmt::format("DROP {} prefs", kind == "view" ? "VIEW" : "TABLE");
 }
 
@@ -330,7 +335,10 @@ void PrefsFile::Write(const PrefValues& values, const PrefKeys& changed) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr); // SQLite may have done so already.
         throw;
     }
+    if (_rebuild.empty()) return;
     _rebuild.clear();
+    // Gives back the pages of what was in the way, damaged ones included, when the disk has room for a copy.
+    sqlite3_exec(database, "VACUUM", nullptr, nullptr, nullptr);
 }
 
 PrefValues PrefsFile::OpenAndRead() {

@@ -340,24 +340,38 @@ TEST_F(PrefsTest, AForeignLayoutIsRebuiltFromItsNewestRowsOrElseSetAside) {
 TEST_F(PrefsTest, ASaveWithADamagedIndexIsRebuiltFromItsRows) {
     constexpr int kKeys = 200;
     constexpr int kPageHeader = 8;
-    Open();
-    for (int i = 0; i < kKeys; ++i) Prefs::SetInt(fmt::format("key {}", i), i);
-    Prefs::Close();
-    const int page = std::stoi(FirstValue(File("prefs.db"), "SELECT rootpage FROM sqlite_master WHERE type = 'index'"));
-    const int pageSize = std::stoi(FirstValue(File("prefs.db"), "PRAGMA page_size"));
-    std::fstream(File("prefs.db"), std::ios::in | std::ios::out | std::ios::binary)
-            .seekp(static_cast<std::streamoff>(page - 1) * pageSize + kPageHeader)
-        << std::string(pageSize / 8, '\xff');
+    const struct {
+        const char* damage;
+        int offset; ///< Into the index's first page.
+        std::string bytes;
+    } cases[] = {
+        {"cells overwritten", kPageHeader, std::string(512, '\xff')},
+        {"page zeroed", 0, std::string(4096, '\0')},
+        {"a child page beyond the end", 0, std::string("\x02\0\0\0\0\0\0\0\x7f\xff\xff\xff", 12)},
+    };
+    for (const auto& [damage, offset, bytes] : cases) {
+        SCOPED_TRACE(damage);
+        const Testing::TempFolder folder;
+        const fs::path file = folder.Path() / "prefs.db";
+        Prefs::Open(folder.Path());
+        for (int i = 0; i < kKeys; ++i) Prefs::SetInt(fmt::format("key {}", i), i);
+        Prefs::Close();
+        const int page = std::stoi(FirstValue(file, "SELECT rootpage FROM sqlite_master WHERE type = 'index'"));
+        const int pageSize = std::stoi(FirstValue(file, "PRAGMA page_size"));
+        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
+                .seekp(static_cast<std::streamoff>(page - 1) * pageSize + offset)
+            << bytes;
 
-    Open();
-    EXPECT_EQ(Prefs::GetInt("key 199"), 199);
-    Prefs::SetInt("key 0", -1);
-    EXPECT_TRUE(Prefs::Save()) << Prefs::SaveProblem();
-    Open();
-    EXPECT_EQ(Prefs::GetInt("key 0"), -1);
-    EXPECT_EQ(Prefs::GetInt("key 199"), 199);
-    Prefs::Close();
-    EXPECT_EQ(FirstValue(File("prefs.db"), "PRAGMA quick_check"), "ok");
+        Prefs::Open(folder.Path());
+        EXPECT_EQ(Prefs::GetInt("key 199"), 199);
+        Prefs::SetInt("key 0", -1);
+        EXPECT_TRUE(Prefs::Save()) << Prefs::SaveProblem();
+        Prefs::Open(folder.Path());
+        EXPECT_EQ(Prefs::GetInt("key 0"), -1);
+        EXPECT_EQ(Prefs::GetInt("key 199"), 199);
+        Prefs::Close();
+        EXPECT_EQ(FirstValue(file, "PRAGMA quick_check"), "ok");
+    }
 }
 
 } // namespace
