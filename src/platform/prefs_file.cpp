@@ -112,26 +112,29 @@ bool Allows(const fs::path& path, int access) {
     return faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) == 0;
 }
 
-/// Why the game may not use the file, as well as the system can tell.
-std::string WhyNotAllowed(const fs::path& file) {
+/// Why this user may not use the file, or the files that SQLite keeps beside it; empty when the system sees no reason.
+std::string Forbidden(const fs::path& file) {
     struct statvfs disk {};
     if (statvfs(file.parent_path().c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0) {
         return "the disk it is on is read-only";
     }
-    if (!Allows(file, R_OK)) return "this user may not open it";
-    if (!Allows(file, W_OK)) return "this user may not write to it";
+    std::error_code unknown;
+    if (fs::exists(file, unknown) && !Allows(file, R_OK)) return "this user may not open it";
+    if (fs::exists(file, unknown) && !Allows(file, W_OK)) return "this user may not write to it";
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path beside = file.string() + suffix;
+        if (fs::exists(beside, unknown) && !Allows(beside, R_OK | W_OK)) {
+            return fmt::format("this user may not write to {} beside it", beside.filename().string());
+        }
+    }
     if (!Allows(file.parent_path(), W_OK | X_OK)) return "this user may not write to its folder";
-    return "it may not be written";
+    return {};
 }
 
 std::string Refusal(const fs::path& file, const SqliteError& error) {
-    std::string why;
-    switch (error.Blames()) {
-        case Fault::Access: why = fmt::format("{} ({})", WhyNotAllowed(file), error.what()); break;
-        case Fault::InUse: why = fmt::format("another program is using it ({})", error.what()); break;
-        default: why = fmt::format("{} ({})", error.Problem(), error.what());
-    }
-    return fmt::format("The save {} cannot be used: {}. It is left as it was.", file.string(), why);
+    std::string why = error.Blames() == Fault::InUse ? "another program is using it" : Forbidden(file);
+    if (why.empty()) why = error.Blames() == Fault::Access ? "it may not be written" : error.Problem();
+    return fmt::format("The save {} cannot be used: {} ({}). It is left as it was.", file.string(), why, error.what());
 }
 
 int NearestInt(sqlite3_int64 value) {

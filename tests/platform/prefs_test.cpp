@@ -256,6 +256,16 @@ TEST_F(PrefsTest, ASaveTheGameMayNotUseIsLeftAsItIsAndNamedInTheRefusal) {
         holder.reset(database);
         sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
     };
+    // As after one run with more rights: a log beside the save that this user may not write.
+    const auto foreignLog = [&] {
+        setMode(fs::perms::all)();
+        std::ofstream(File("prefs.db-wal"));
+    };
+    const auto closedFolder = [&] {
+        setMode(fs::perms::all)();
+        fs::permissions(File(""), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
+                                      fs::perms::group_read | fs::perms::others_read);
+    };
     const struct {
         std::function<void()> deny;
         std::function<void()> become;
@@ -264,6 +274,8 @@ TEST_F(PrefsTest, ASaveTheGameMayNotUseIsLeftAsItIsAndNamedInTheRefusal) {
         {setMode(fs::perms::owner_read | fs::perms::owner_write), BecomeNobody, "may not open it"},
         {setMode(fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read), BecomeNobody,
          "may not write to it"},
+        {foreignLog, BecomeNobody, "may not write to prefs.db-wal"},
+        {closedFolder, BecomeNobody, "may not write to its folder"},
         {hold, [] {}, "another program is using it"},
     };
     for (const auto& [deny, become, cause] : cases) {
@@ -279,10 +291,23 @@ TEST_F(PrefsTest, ASaveTheGameMayNotUseIsLeftAsItIsAndNamedInTheRefusal) {
         EXPECT_TRUE(Contents("prefs.db") == before) << "the save was changed";
         EXPECT_FALSE(fs::exists(File("prefs.db.unreadable-1")));
         holder.reset();
+        fs::permissions(File(""), fs::perms::all);
         fs::permissions(File("prefs.db"), fs::perms::owner_read | fs::perms::owner_write);
+        for (const char* beside : {"prefs.db-wal", "prefs.db-shm"}) fs::remove(File(beside));
     }
     Open();
     EXPECT_EQ(Prefs::GetInt("money"), 855);
+
+    // Nor is a save made where this user may not make one.
+    const Testing::TempFolder closed;
+    fs::permissions(closed.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec |
+                                       fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(Testing::ChildProcess([&] {
+                    BecomeNobody();
+                    EXPECT_THAT([&] { Prefs::Open(closed.Path()); },
+                                testing::ThrowsMessage<std::runtime_error>(
+                                    testing::HasSubstr("this user may not write to its folder")));
+                }).Wait());
 }
 
 TEST_F(PrefsTest, AForeignLayoutIsRebuiltFromItsNewestRowsOrElseSetAside) {
