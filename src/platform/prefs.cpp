@@ -23,18 +23,22 @@ Store& TheStore() {
     return store;
 }
 
-template <class T>
-const T* Find(std::string_view key) {
+const PrefValue* FindValue(std::string_view key) {
     const PrefValues& values = TheStore().values;
     const auto entry = values.find(key);
-    return entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+    return entry == values.end() ? nullptr : &entry->second;
 }
 
-/// A number stored as another type, when it is one.
+template <class T>
+const T* Find(std::string_view key) {
+    const PrefValue* value = FindValue(key);
+    return value ? std::get_if<T>(value) : nullptr;
+}
+
+/// The number that a real or a text holds, when it holds a finite one.
 std::optional<double> NumberIn(const PrefValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return Engine::ParseNumber<double>(*text);
     if (const auto* real = std::get_if<float>(&value); real && std::isfinite(*real)) return *real;
-    if (const auto* whole = std::get_if<int>(&value)) return *whole;
     return std::nullopt;
 }
 
@@ -57,22 +61,20 @@ bool Failed(const char* what, const std::string& problem) {
 
 int Prefs::GetInt(std::string_view key, int fallback) {
     using Limits = std::numeric_limits<int>;
-    const auto entry = TheStore().values.find(key);
-    if (entry == TheStore().values.end()) return fallback;
-    if (const int* value = std::get_if<int>(&entry->second)) return *value;
-    const std::optional<double> number = NumberIn(entry->second);
+    const PrefValue* value = FindValue(key);
+    if (!value) return fallback;
+    if (const int* whole = std::get_if<int>(value)) return *whole;
+    const std::optional<double> number = NumberIn(*value);
     const bool whole = number && *number == std::trunc(*number) && *number >= Limits::min() && *number <= Limits::max();
     return whole ? static_cast<int>(*number) : fallback;
 }
 
 float Prefs::GetFloat(std::string_view key, float fallback) {
-    const auto entry = TheStore().values.find(key);
-    if (entry == TheStore().values.end()) return fallback;
-    if (const float* value = std::get_if<float>(&entry->second)) return *value;
-    if (const auto* text = std::get_if<std::string>(&entry->second)) {
-        return Engine::ParseNumber<float>(*text).value_or(fallback);
-    }
-    const int whole = std::get<int>(entry->second);
+    const PrefValue* value = FindValue(key);
+    if (!value) return fallback;
+    if (const float* real = std::get_if<float>(value)) return *real;
+    if (const auto* text = std::get_if<std::string>(value)) return Engine::ParseNumber<float>(*text).value_or(fallback);
+    const int whole = std::get<int>(*value);
     const auto number = static_cast<float>(whole);
     return static_cast<double>(number) == whole ? number : fallback;
 }

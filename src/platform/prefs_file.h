@@ -54,7 +54,7 @@ private:
     std::filesystem::path _path;
     int _folderLock = -1;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
-    std::string _rebuild;       ///< The statement that drops the table or view in the way.
+    std::string _rebuild;       ///< The statements that take the table or view in the way out of the file.
     std::int64_t _pageSize = 0; ///< In bytes.
 };
 
