@@ -282,9 +282,10 @@ PrefsFile::~PrefsFile() {
 
 PrefValues PrefsFile::Load() {
     try {
-        return OpenAndRead();
+        return OpenAndRead(Sharing::WithOthers);
     } catch (const SqliteError& error) {
         _database.reset();
+        if (error.Blames() == Fault::Full || error.Blames() == Fault::Disk) return LoadAlone(Refusal(_path, error));
         if (error.Blames() != Fault::File || !fs::exists(_path)) throw std::runtime_error(Refusal(_path, error));
         std::error_code failed;
         const fs::path kept = SetAside(failed);
@@ -295,7 +296,18 @@ PrefValues PrefsFile::Load() {
         Engine::Log::Warning("{} is not a save ({}). It is kept as {}, and the game starts fresh.", _path.string(),
                              error.what(), kept.filename().string());
     }
-    return OpenAndRead();
+    return OpenAndRead(Sharing::WithOthers);
+}
+
+/// On a disk too full for the index that lets other programs read the file alongside the game, the game keeps the file
+/// to itself: it can read it, and play on while its commits fail.
+PrefValues PrefsFile::LoadAlone(const std::string& refusal) {
+    try {
+        return OpenAndRead(Sharing::Alone);
+    } catch (const SqliteError&) {
+        _database.reset();
+        throw std::runtime_error(refusal);
+    }
 }
 
 void PrefsFile::Commit(const PrefValues& values, const PrefKeys& changed) {
@@ -344,12 +356,14 @@ void PrefsFile::Write(const PrefValues& values, const PrefKeys& changed) {
     sqlite3_exec(database, "VACUUM", nullptr, nullptr, nullptr);
 }
 
-PrefValues PrefsFile::OpenAndRead() {
+PrefValues PrefsFile::OpenAndRead(Sharing sharing) {
     sqlite3* database = nullptr;
     const int status = sqlite3_open(_path.c_str(), &database);
     _database.reset(database);
     if (status != SQLITE_OK) throw SqliteError(database);
     if (sqlite3_db_readonly(database, "main") == 1) throw SqliteError(Fault::Access, "open for reading only");
+    // Before the first read, so that the log's index is kept in memory and not in a file.
+    if (sharing == Sharing::Alone) Execute(database, "PRAGMA locking_mode = EXCLUSIVE");
 
     // Nothing is written to the file, not even on closing it, until it has been read to the end.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

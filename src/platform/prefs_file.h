@@ -46,7 +46,11 @@ public:
     void Commit(const PrefValues& values, const PrefKeys& changed);
 
 private:
-    PrefValues OpenAndRead();
+    enum class Sharing { WithOthers, Alone };
+
+    PrefValues OpenAndRead(Sharing sharing);
+    /// Throws `refusal` when that fails too.
+    PrefValues LoadAlone(const std::string& refusal);
     void Write(const PrefValues& values, const PrefKeys& changed);
     void GrowWhileThereIsRoom();
     std::filesystem::path SetAside(std::error_code& failed);

@@ -210,6 +210,25 @@ TEST_F(PrefsTest, AFullDiskIsNamedOnceAndTriedUntilItHasRoomAgain) {
     EXPECT_EQ(Prefs::GetInt("frame"), 2);
 }
 
+/// The game starts on a disk too full even for the index that lets other programs read the save alongside it.
+TEST_F(PrefsTest, ADiskFullAtLaunchLetsTheGamePlayOnAndSaveOnceThereIsRoom) {
+    Testing::SmallDisk& disk = Disk();
+    Open();
+    Prefs::SetInt("money", 855);
+    Prefs::Close();
+
+    disk.Fill();
+    Open();
+    EXPECT_EQ(Prefs::GetInt("money"), 855);
+    Prefs::SetInt("money", 900);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_NE(Prefs::SaveProblem(), "");
+    disk.SetRoom(Testing::SmallDisk::kRoomy);
+    EXPECT_TRUE(Prefs::Save());
+    Open();
+    EXPECT_EQ(Prefs::GetInt("money"), 900);
+}
+
 /// Root may open any file, so the game plays as another user here.
 void BecomeNobody() {
     const passwd* nobody = getpwnam("nobody");

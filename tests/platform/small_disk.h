@@ -109,6 +109,15 @@ private:
         return (Real(file)->pMethods->*Method)(Real(file), arguments...);
     }
 
+    /// The index that lets several programs share a log is a file too, which grows as the log does.
+    static int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+        if (extend && DiskOf(file)._filled) {
+            ++DiskOf(file)._refusals;
+            return SQLITE_IOERR_SHMSIZE;
+        }
+        return Forward<&sqlite3_io_methods::xShmMap>(file, region, size, extend, memory);
+    }
+
     static int Close(sqlite3_file* file) { return Forward<&sqlite3_io_methods::xClose>(file); }
     static void ShmBarrier(sqlite3_file* file) { Real(file)->pMethods->xShmBarrier(Real(file)); }
 
@@ -126,7 +135,7 @@ private:
         .xFileControl = Forward<&sqlite3_io_methods::xFileControl, int, void*>,
         .xSectorSize = Forward<&sqlite3_io_methods::xSectorSize>,
         .xDeviceCharacteristics = Forward<&sqlite3_io_methods::xDeviceCharacteristics>,
-        .xShmMap = Forward<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
+        .xShmMap = ShmMap,
         .xShmLock = Forward<&sqlite3_io_methods::xShmLock, int, int, int>,
         .xShmBarrier = ShmBarrier,
         .xShmUnmap = Forward<&sqlite3_io_methods::xShmUnmap, int>,
