@@ -39,6 +39,7 @@ TEST_F(DriveTest, AnswersEveryCommandOfAScriptOnTheSaveThatAnEarlierOneLeft) {
     EXPECT_EQ(replies[0]["phase"], "loading");
     EXPECT_EQ(replies[4]["frames"], 30);
     EXPECT_GT(replies[4]["rss_mb"], 1);
+    EXPECT_GE(replies[4]["rss_peak_mb"], replies[4]["rss_mb"]);
     EXPECT_EQ(replies[5]["phase"], "build");
     EXPECT_GT(replies[5]["money"], 0);
     EXPECT_EQ(replies[5]["errors"], 0);

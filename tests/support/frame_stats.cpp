@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <numeric>
+#include <sstream>
+#include <string>
 
 #include "engine/core/frame_loop.h"
 #include "engine/scene/scenes.h"
@@ -19,6 +21,19 @@ double ResidentMegabytes() {
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * getpagesize() / (1 << 20);
+}
+
+/// The kernel's high-water mark of the resident set, which no sampling between frames can miss.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with("VmHWM:")) continue;
+        std::istringstream words(line.substr(line.find(':') + 1));
+        double kibibytes = 0;
+        words >> kibibytes;
+        return kibibytes / (1 << 10);
+    }
+    return 0;
 }
 
 } // namespace
@@ -57,6 +72,7 @@ FrameStats::Report FrameStats::Take() {
         .reloads = static_cast<int>(_reloads.milliseconds.size()),
         .reloadMedian = _reloads.Percentile(50),
         .residentMegabytes = ResidentMegabytes(),
+        .peakResidentMegabytes = PeakResidentMegabytes(),
     };
     _frames = _physicsSteps = _reloads = {};
     return report;

@@ -19,7 +19,8 @@ public:
         double physicsShare = 0;  ///< Of all the frames' time, 0 to 1.
         int reloads = 0;          ///< Loads of the scene that was already running.
         double reloadMedian = 0;
-        double residentMegabytes = 0;
+        double residentMegabytes = 0;     ///< Of memory in use now, by pages resident (RSS).
+        double peakResidentMegabytes = 0; ///< The most that was resident at once since the process began.
     };
 
     /// Make it after the modules have added their frame steps.

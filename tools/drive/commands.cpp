@@ -105,7 +105,8 @@ void ReportStats(Call& call) {
                        {"physics_ms_p50", Rounded(stats.physicsMedian)},
                        {"reloads", stats.reloads},
                        {"reload_ms_p50", Rounded(stats.reloadMedian)},
-                       {"rss_mb", Rounded(stats.residentMegabytes)}});
+                       {"rss_mb", Rounded(stats.residentMegabytes)},
+                       {"rss_peak_mb", Rounded(stats.peakResidentMegabytes)}});
 }
 
 void SetPreference(Call& call) {
@@ -201,7 +202,7 @@ const std::vector<Command> kCommands{
      "ride by the level's plan, SHIFT seconds late or all the way on \"hold\"; shots go to FILMnn.png", RideVehicle},
     {"monkey", "S SEED", "S seconds of random taps, drags and holds",
      [](Call& c) { PlayLikeAMonkey(c.game, Seconds(c.words[0]), Parse<int>(c.words[1])); }},
-    {"stats", "", "report timings and memory since the last stats", ReportStats},
+    {"stats", "", "report timings since the last stats, and memory now and at its peak", ReportStats},
     {"pref", "KEY VALUE", "store an integer, a real or else text; first in a script, before the game starts",
      SetPreference},
     {"preftext", "KEY TEXT", "store text, even if it reads as a number",
