@@ -33,6 +33,8 @@ public:
     const std::vector<std::uint8_t>& Pixels() const;
     /// Frees the pixels if they can be painted again.
     void DropPixels() const;
+    /// Whether the pixels can be had again after the device let its copy go: false for a render texture.
+    bool CanUploadAgain() const { return _paint || !_pixels.empty(); }
 
     /// Replaces a block of pixels, given as tightly packed rows. Throws if it does not lie inside the texture.
     void SetPixels(Vec2i corner, Vec2i size, std::span<const std::uint8_t> block);

@@ -281,6 +281,34 @@ TEST_F(Drawing, ACameraCanDrawIntoATextureThatALayerShows) {
     }
 }
 
+TEST_F(Drawing, APictureLongUnusedIsLetGoAndLooksTheSameWhenShownAgainButARenderTextureIsKept) {
+    int paintings = 0;
+    const auto picture = std::make_shared<Texture>(Vec2i(2), [&] {
+        ++paintings;
+        return std::vector<std::uint8_t>{0, 255, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    });
+    const auto target = std::make_shared<RenderTexture>(Vec2i(4));
+    bool shown = true;
+    const Picture layer({}, [&](Painter& painter) {
+        if (shown) painter.AddQuad(picture, Corners({{0, 0}, {100, 100}}, kWhite));
+        painter.AddQuad(target, Corners({{150, 150}, {151, 151}}, kWhite));
+    });
+    Draw();
+    EXPECT_THAT(Pixel(50, 25), IsColor(0, 1, 0));
+    EXPECT_THAT(Pixel(50, 75), IsColor(0, 0, 1));
+
+    shown = false;
+    for (int frame = 0; frame < Device::kFramesToKeepUnusedImages; ++frame) Draw();
+    EXPECT_EQ(picture->gpu.object, nullptr);
+    EXPECT_NE(target->gpu.object, nullptr);
+
+    shown = true;
+    Draw();
+    EXPECT_EQ(paintings, 2);
+    EXPECT_THAT(Pixel(50, 25), IsColor(0, 1, 0));
+    EXPECT_THAT(Pixel(50, 75), IsColor(0, 0, 1));
+}
+
 TEST_F(Drawing, AClipLimitsItsOwnLayerOnly) {
     const Picture clipped({}, [](Painter& painter) {
         painter.SetClip(Rect{{20, 30}, {60, 70}});

@@ -1,6 +1,7 @@
 #include "engine/render/gl/device.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <bit>
 #include <cstring>
@@ -357,6 +358,9 @@ DrawStats Device::TakeStats() {
     _state->lane.EndFrame();
     glFlush();
     ++_state->frames;
+    ++Gl::Image::Frame();
+    // The process keeps the memory that it frees, for the rasteriser's sake; what pictures held is handed back.
+    if (Gl::Image::ForgetUnused(kFramesToKeepUnusedImages)) malloc_trim(0);
     return std::exchange(_state->lane.stats, {});
 }
 

@@ -55,6 +55,11 @@ struct DrawCall {
 /// The graphics context, as far as drawing needs it. Made by the first frame that is really drawn.
 class Device {
 public:
+    /// A picture that is not drawn for this many frames, 5 s at 60 a second, gives back what the device holds of it,
+    /// and is uploaded again, painted anew if need be, when it is next drawn. Most pictures are shown on one screen
+    /// only, and each holds four bytes a pixel and a third more for its mip levels.
+    static constexpr int kFramesToKeepUnusedImages = 300;
+
     static Device& Get();
     /// Forgets the context, and with it every copy of an asset that was uploaded to it.
     static void Release();
@@ -107,7 +112,7 @@ public:
     /// Waits for the window's pixels and copies them out once, as presenting them would, into a buffer kept for it.
     void CopyOutWindow(Vec2i size);
     /// What was drawn since the last call, which ends the frame and hands what is left of it to the rasteriser, on any
-    /// device: the frame may be shown only after the next frame's physics.
+    /// device: the frame may be shown only after the next frame's physics. Lets go of the pictures long unused.
     DrawStats TakeStats();
 
 private:

@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -76,9 +78,42 @@ void UploadMipLevels(const std::uint8_t* pixels, Vec2i size) {
     }
 }
 
+/// Every image of the window's context and the second one that shares it, in the order they were made.
+std::vector<Image*>& AllImages() {
+    static std::vector<Image*> images;
+    return images;
+}
+
 } // namespace
 
+Image::Image() : _lastBound(Frame()) {
+    AllImages().push_back(this);
+}
+
+Image::~Image() {
+    std::erase(AllImages(), this);
+}
+
+int& Image::Frame() {
+    static int frame = 0;
+    return frame;
+}
+
+bool Image::ForgetUnused(int frames) {
+    std::vector<const Texture*> unused;
+    for (const Image* image : AllImages()) {
+        const bool idle = Frame() - image->_lastBound.load(std::memory_order_relaxed) >= frames;
+        if (idle && image->_source && image->_source->CanUploadAgain()) unused.push_back(image->_source);
+    }
+    for (const Texture* texture : unused) {
+        texture->gpu.object.reset();
+        texture->gpu.context = 0;
+    }
+    return !unused.empty();
+}
+
 void Image::Upload(const Texture& texture) {
+    _source = &texture;
     _size = texture.Size();
     _needsDepth = texture.GetFormat() == Texture::Format::Rgba;
     const bool hasPixels = !texture.Pixels().empty();
@@ -98,6 +133,7 @@ void Image::Upload(const Texture& texture) {
 }
 
 void Image::Bind() const {
+    _lastBound.store(Frame(), std::memory_order_relaxed);
     glBindTexture(GL_TEXTURE_2D, _texture);
 }
 
