@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/object.h"
 #include "engine/render/texture.h"
 
 namespace Engine::Gl {
@@ -78,10 +79,10 @@ void UploadMipLevels(const std::uint8_t* pixels, Vec2i size) {
     }
 }
 
-/// Every image of the window's context and the second one that shares it, in the order they were made.
+/// Every image of the window's context and the second one that shares it, in the order they were made. Cached
+/// textures, and so their images, may go only as the process exits.
 std::vector<Image*>& AllImages() {
-    static std::vector<Image*> images;
-    return images;
+    return Immortal<std::vector<Image*>>();
 }
 
 } // namespace
