@@ -8,6 +8,7 @@
 #include "game/track/spline_progress.h"
 #include "support/autoplay/autoplay.h"
 #include "support/autoplay/mechanic.h"
+#include "support/child_process.h"
 #include "vehicle/parts/player_part.h"
 
 namespace Testing {
@@ -19,6 +20,10 @@ using namespace Game;
 constexpr float kRiverDepth = 13;
 /// The most that the camera may move in one frame without being seen to jump.
 constexpr float kLongestStep = 1.5f;
+/// Seconds into the ride by which the swing from the building view is over.
+constexpr float kSwung = 1;
+/// Radians by which the camera may turn on a clean ride: rounding, no more.
+constexpr float kTurn = 1e-4f;
 
 /// What the player should see of the driver: its cab, or once that has shattered, its ragdoll.
 Vec3 DriverPosition() {
@@ -118,6 +123,30 @@ TEST(RideCamera, TheCameraStaysOutOfTheWorldAndOnTheDriverThroughEveryMishap) {
         if (ride.end != std::string_view("finish")) game.Until("build");
     }
     EXPECT_EQ(game.State().errors, 0);
+}
+
+// Where nothing is in the way, the camera keeps the rotation that it is given for the whole ride. On these levels'
+// jumps the trailing camera sees the cart low in the picture, though well inside it, and that alone must not turn it.
+TEST(RideCamera, ACleanRideKeepsTheRotationThatTheCameraIsGiven) {
+    for (const char* level : {"canyon_09", "canyon_12"}) {
+        InAnotherProcess([level] {
+            Driver game;
+            OpenLevel(game, level);
+            const Plan plan = Plan::ForCurrentLevel();
+            Mechanic(game).Build(plan.build);
+            std::optional<Quat> given;
+            float worst = 0, when = 0;
+            const Piloting piloting{.releases = plan.releases, .watch = [&](float seconds) {
+                                        if (seconds < kSwung) return;
+                                        const Quat rotation = Camera::Main()->Owner().Rotation();
+                                        if (!given) given = rotation;
+                                        const float turn = Angle(rotation * kForward, *given * kForward);
+                                        if (turn > worst) std::tie(worst, when) = std::tie(turn, seconds);
+                                    }};
+            EXPECT_EQ(Ride(game, piloting).end, std::string_view("finish")) << level;
+            EXPECT_LE(worst, kTurn) << level << " turned at " << when << " s";
+        });
+    }
 }
 
 } // namespace
