@@ -32,7 +32,8 @@ public:
 private:
     void OnCreate() override;
 
-    /// Small enough that every part, at every merge level, stays inside its cell as the camera sees the cell.
+    /// Where a grid cell is 1. The build screen's content sets it small enough that every part, at every merge level,
+    /// stays inside its cell as the camera sees the cell; this default does not.
     float partSize = 0.8f;
 
     std::vector<Ref<MergeCell>> _cells;
