@@ -1,8 +1,10 @@
 #include "engine/render/follow_rig.h"
 
-#include "engine/core/ease.h"
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 
@@ -13,10 +15,23 @@ namespace {
 constexpr int kExecutionOrder = 2000;
 /// Framing turns the camera in two passes: the second takes up what the first missed of the lens's perspective.
 constexpr int kFramingPasses = 2;
+/// The heights, up to the rig's `sightLift`, that are tried for a view of a hidden target.
+constexpr int kSightSteps = 4;
 
 /// Turns `rotation` so that what lay along `seen` lies along `wanted`, and levels it again, so it never rolls.
 Quat Turned(Quat rotation, Vec3 seen, Vec3 wanted) {
     return LookRotation(FromToRotation(seen, wanted) * rotation * kForward, kUp);
+}
+
+/// Moves with the world's pushes: a body that is neither static nor kinematic.
+bool Loose(const Ref<Collider>& collider) {
+    const Ref<Rigidbody> body = collider->Body();
+    return body && !body->IsKinematic();
+}
+
+/// Moves `current` towards `wanted`, most of the way in `seconds`.
+float Approached(float current, float wanted, float seconds) {
+    return wanted + (current - wanted) * glm::exp(-Time::Delta() / glm::max(seconds, kTinyLength));
 }
 
 } // namespace
@@ -27,10 +42,13 @@ void FollowRig::Describe(Table<FollowRig> table) {
     table.Field<&FollowRig::followOffset>("followOffset");
     table.Field<&FollowRig::damping>("damping");
     table.Field<&FollowRig::blendTime>("blendTime");
+    table.Field<&FollowRig::blendEase>("blendEase");
     table.Field<&FollowRig::glideTime>("glideTime");
     table.Field<&FollowRig::keepOut>("keepOut");
     table.Field<&FollowRig::clearance>("clearance");
     table.Field<&FollowRig::recoverTime>("recoverTime");
+    table.Field<&FollowRig::sightLift>("sightLift");
+    table.Field<&FollowRig::liftTime>("liftTime");
     table.Field<&FollowRig::frameMin>("frameMin");
     table.Field<&FollowRig::frameMax>("frameMax");
 }
@@ -42,6 +60,7 @@ void FollowRig::SetFollow(Ref<SceneObject> target) {
     _to.reset();
     _blendElapsed = 0;
     _reach = 1;
+    _lift = 0;
     _glide = Vec3(0);
     if (!follow || blendTime <= 0) return;
     _anchor = follow->Position();
@@ -67,7 +86,7 @@ void FollowRig::LateUpdate() {
     const Vec3 wanted = *_anchor + BlendedOffset();
     _unframed = Owner().Rotation();
 
-    Owner().SetPosition(KeptClear(followed, wanted));
+    Owner().SetPosition(InSight(target, KeptClear(followed, wanted)));
     _framed = Framed(target, _unframed);
     Owner().SetRotation(*_framed);
 }
@@ -81,7 +100,7 @@ Vec3 FollowRig::BlendedOffset() {
     if (!_from) return followOffset;
     if (!_to) _to = CurrentView();
     _blendElapsed += Time::Delta();
-    const float blend = Eased(Ease::InOutSine, Clamp01(_blendElapsed / blendTime));
+    const float blend = Eased(blendEase, Clamp01(_blendElapsed / blendTime));
     Owner().SetRotation(Lerp(_from->rotation, _to->rotation, blend));
     if (const Ref<Camera> camera = Owner().Get<Camera>()) {
         camera->fieldOfView = Lerp(_from->fieldOfView, _to->fieldOfView, blend);
@@ -97,9 +116,9 @@ Vec3 FollowRig::KeptClear(Vec3 target, Vec3 wanted) {
     const float length = glm::length(way);
     float clear = 1;
     if (keepOut.bits != 0 && length > kTinyLength && clearance > 0 &&
-        !Physics::OverlapSphere(place, clearance, keepOut).empty()) {
+        !std::ranges::all_of(Physics::OverlapSphere(place, clearance, keepOut), Loose)) {
         const auto hit = Physics::SphereCast({target, way / length}, clearance, length, keepOut);
-        if (hit) clear = hit->distance / length;
+        if (hit && !Loose(hit->collider)) clear = hit->distance / length;
     }
     const float kept = glm::exp(-Time::Delta() / glm::max(recoverTime, kTinyLength));
     _reach = clear < _reach ? clear : clear + (_reach - clear) * kept;
@@ -109,6 +128,30 @@ Vec3 FollowRig::KeptClear(Vec3 target, Vec3 wanted) {
 Vec3 FollowRig::AboveFloor(Vec3 point) const {
     if (_floor) point.y = glm::max(point.y, _floor(point) + clearance);
     return point;
+}
+
+Vec3 FollowRig::InSight(Vec3 target, Vec3 place) {
+    if (sightLift <= 0 || keepOut.bits == 0) return place;
+    float wanted = 0;
+    if (Hidden(place, target)) {
+        wanted = sightLift;
+        for (int step = 1; step < kSightSteps; ++step) {
+            const float lift = sightLift * static_cast<float>(step) / kSightSteps;
+            if (Hidden(place + kUp * lift, target)) continue;
+            wanted = lift;
+            break;
+        }
+    }
+    _lift = Approached(_lift, wanted, wanted > _lift ? liftTime : recoverTime);
+    return place + kUp * _lift;
+}
+
+bool FollowRig::Hidden(Vec3 eye, Vec3 target) const {
+    const Vec3 way = target - eye;
+    const float length = glm::length(way);
+    if (length <= kTinyLength) return false;
+    const auto hit = Physics::Raycast({eye, way / length}, length, keepOut);
+    return hit && !Loose(hit->collider);
 }
 
 Quat FollowRig::Framed(Vec3 target, Quat rotation) {

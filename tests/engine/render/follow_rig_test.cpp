@@ -39,10 +39,11 @@ TEST(FollowRig, SwingsToItsTargetThenTrailsItAndStaysWhenItIsGone) {
     EXPECT_EQ(Testing::LoggedErrors(), 0);
 }
 
-/// A camera that trails nothing, 10 behind and 2 above its target, looking along +x.
-Ref<SceneObject> Eye(const Testing::Stage& stage, Ref<SceneObject> target) {
-    const auto eye = stage.Spawn(R"({"components": {"Camera": {}, "FollowRig": {
-        "keepOut": ["Default"], "clearance": 0.5, "recoverTime": 0.1, "frameMin": [0.2, 0.2], "frameMax": [0.8, 0.8]}}})");
+/// A camera that trails nothing, 10 behind and 2 above its target, looking along +x. `more` adds fields to its rig.
+Ref<SceneObject> Eye(const Testing::Stage& stage, Ref<SceneObject> target, std::string_view more = "") {
+    const auto eye = stage.Spawn(fmt::format(R"({{"components": {{"Camera": {{}}, "FollowRig": {{{}
+        "keepOut": ["Default"], "clearance": 0.5, "recoverTime": 0.1, "frameMin": [0.2, 0.2], "frameMax": [0.8, 0.8]}}}}}})",
+                                             more));
     eye->Get<FollowRig>()->SetFollow(target);
     eye->Get<FollowRig>()->followOffset = {-10, 2, 0};
     eye->SetRotation(Euler({0, 90, 0}));
@@ -92,6 +93,33 @@ TEST(FollowRig, KeepsOutOfTheWorldAndKeepsItsTargetInFrame) {
     eye->Get<FollowRig>()->SetFloor({});
     stage.RunFrames(1);
     EXPECT_LT(Angle(eye->Rotation() * kForward, given * kForward), 1e-3f);
+    EXPECT_EQ(Testing::LoggedErrors(), 0);
+}
+
+// A wall that hides the target lifts the camera as little as lets it see over it, and it comes down once the wall is
+// gone; a loose body where the camera stands, as flying debris, neither draws it in nor lifts it.
+TEST(FollowRig, RisesToSeeOverAWallButLetsDebrisBy) {
+    const Testing::Stage stage;
+    const auto target = stage.Spawn("{}");
+    const auto eye = Eye(stage, target, R"("sightLift": 8, "liftTime": 0.1,)");
+    stage.RunFrames(2);
+    EXPECT_LT(glm::distance(eye->Position(), Vec3(-10, 2, 0)), 1e-4f);
+
+    const auto wall = stage.Spawn(R"({"position": [-5, 1, 0], "scale": [1, 3, 4], "components": {"BoxCollider": {}}})");
+    stage.RunFrames(1);
+    EXPECT_GT(eye->Position().y, 2) << "sets off upwards at once";
+    EXPECT_LT(eye->Position().y, 3) << "without a jump";
+    stage.RunFor(1);
+    EXPECT_NEAR(eye->Position().y, 6, 1e-3f) << "the lowest of the heights tried that sees over the wall";
+    EXPECT_NEAR(eye->Position().x, -10, 1e-4f);
+    wall->DestroyNow();
+    stage.RunFor(1);
+    EXPECT_NEAR(eye->Position().y, 2, 1e-3f);
+
+    stage.Spawn(R"({"position": [-10, 2, 0], "components": {"Rigidbody": {}, "BoxCollider": {}}})");
+    stage.RunFrames(1);
+    EXPECT_NEAR(eye->Position().x, -10, 1e-4f);
+    EXPECT_NEAR(eye->Position().y, 2, 1e-3f);
     EXPECT_EQ(Testing::LoggedErrors(), 0);
 }
 
