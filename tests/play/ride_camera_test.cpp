@@ -24,6 +24,15 @@ constexpr float kLongestStep = 1.5f;
 constexpr float kSwung = 1;
 /// Radians by which the camera may turn on a clean ride: rounding, no more.
 constexpr float kTurn = 1e-4f;
+/// Twice the length of the ride's follow offset: a driver farther from the camera than this is lost in the picture.
+constexpr float kFarthest = 32;
+/// The longest that something solid may hide the driver for, as it passes behind a post or a lip of the ground.
+constexpr float kLongestHidden = 0.25f;
+/// The height of the driver's head over the point that `DriverPosition` gives: what must not be hidden.
+constexpr float kHeadHeight = 1;
+/// A driver this far under the track is over a gap, where the game stops counting its progress: it may drop under the
+/// road, out of sight, and is watched from above until the restart.
+constexpr float kDeepest = 3;
 
 /// What the player should see of the driver: its cab, or once that has shattered, its ragdoll.
 Vec3 DriverPosition() {
@@ -44,6 +53,13 @@ float TrackHeight(Vec3 point) {
     return track->WorldLocation(track->GetProjectionSample(point)).y;
 }
 
+/// Knocked-off blocks and debris fly where they will: only what stands still may not hide the driver.
+bool Hides(const std::optional<RaycastHit>& hit) {
+    if (!hit) return false;
+    const Ref<Rigidbody> body = hit->collider->Body();
+    return !body || body->IsKinematic();
+}
+
 /// Looks at the picture in each frame of a ride, and writes down the first few frames where it is broken.
 class Watch {
 public:
@@ -62,6 +78,16 @@ public:
         const bool onScreen =
             seen.z > camera->nearClip && seen.x >= 0 && seen.y >= 0 && seen.x <= size.x && seen.y <= size.y;
         if (!onScreen) Fault(seconds, "the driver is off the screen", seen);
+
+        const Vec3 driver = DriverPosition();
+        if (driver.y < TrackHeight(driver) - kDeepest) return;
+        const float distance = glm::distance(eye, driver);
+        if (distance > kFarthest) Fault(seconds, "the driver is far away", driver);
+        const Vec3 head = driver + kUp * kHeadHeight;
+        const float sight = glm::distance(eye, head);
+        const bool hidden = Hides(Physics::Raycast({eye, (head - eye) / sight}, sight, solid));
+        _hiddenFrom = hidden ? _hiddenFrom.value_or(seconds) : std::optional<float>();
+        if (_hiddenFrom && seconds - *_hiddenFrom > kLongestHidden) Fault(seconds, "the driver is hidden", driver);
     }
 
     int faults = 0;
@@ -76,50 +102,36 @@ private:
     }
 
     std::optional<Vec3> _last;
+    std::optional<float> _hiddenFrom; ///< Seconds ridden when something solid came between the camera and the driver.
 };
 
 struct Mishap {
     const char* name;
-    std::vector<std::string> build; ///< Empty for the level's reference vehicle.
-    std::vector<Release> releases;
+    std::vector<std::string> build;               ///< Empty for the level's reference vehicle.
+    std::optional<std::vector<Release>> releases; ///< The plan's when absent; none holds the throttle all the way.
     float shift = 0;
     const char* end;
 };
 
-// On meadow_05: a slow cart that is let go of at the second ledge's signs rolls off it and drops into the gap, a
-// lighter cart that is let go of early shatters its driver on the slope under the ledge, and the reference vehicle let
-// go of one and a half seconds late lands nose first. Each is watched until the level is back on the build screen, or
-// the finish.
-TEST(RideCamera, TheCameraStaysOutOfTheWorldAndOnTheDriverThroughEveryMishap) {
-    const std::vector<Mishap> mishaps{
-        {"fall",
-         {". . GlassStar GlassStar .", "propeller_1 Wood Crate Wood Driver", "wheel_0 . . . wheel_0"},
-         {{85, 1}, {254, 3}},
-         0,
-         "fall"},
-        {"crash",
-         {". . GlassStar GlassStar .", "propeller_0 Wood Crate Wood Driver", ". wheel_0 . . wheel_0"},
-         {{85, 1}, {250, 5}},
-         0,
-         "crash"},
-        {"hard landing", {}, {}, 1.5, "finish"},
-    };
+/// Rides each mishap on `level` in turn, watching every frame until the level is back on the build screen, or the
+/// finish.
+void WatchMishaps(const char* level, const std::vector<Mishap>& mishaps) {
     Driver game;
-    OpenLevel(game, "meadow_05");
+    OpenLevel(game, level);
     for (const Mishap& mishap : mishaps) {
         const Plan plan = Plan::ForCurrentLevel();
         Mechanic(game).Build(mishap.build.empty() ? plan.build : mishap.build);
         Watch watch;
-        const Piloting piloting{.releases = mishap.build.empty() ? plan.releases : mishap.releases,
+        const Piloting piloting{.releases = mishap.releases.value_or(plan.releases),
                                 .shift = mishap.shift,
                                 .watch = [&watch](float seconds) { watch.Look(seconds); }};
         const RideResult ride = Ride(game, piloting);
-        EXPECT_EQ(ride.end, mishap.end) << mishap.name;
+        EXPECT_EQ(ride.end, mishap.end) << level << " " << mishap.name;
         for (float seconds = ride.seconds; CurrentPhase() == Phase::Ride; seconds += 1.0f / Driver::kFramesPerSecond) {
             watch.Look(seconds);
             game.Step();
         }
-        EXPECT_EQ(watch.faults, 0) << mishap.name << watch.first;
+        EXPECT_EQ(watch.faults, 0) << level << " " << mishap.name << watch.first;
         if (ride.end != std::string_view("finish")) game.Until("build");
     }
     EXPECT_EQ(game.State().errors, 0);
@@ -148,6 +160,47 @@ TEST(RideCamera, ACleanRideKeepsTheRotationThatTheCameraIsGiven) {
         });
     }
 }
+
+// On meadow_05: a slow cart that is let go of at the second ledge's signs rolls off it and drops into the gap, a
+// lighter cart that is let go of early shatters its driver on the slope under the ledge, the reference vehicle let go
+// of one and a half seconds late lands nose first. The finish comes last, as it leaves the level.
+TEST(RideCamera, TheCameraStaysOutOfTheWorldAndOnTheDriverThroughEveryMishap) {
+    WatchMishaps("meadow_05",
+                 {
+                     {"fall",
+                      {". . GlassStar GlassStar .", "propeller_1 Wood Crate Wood Driver", "wheel_0 . . . wheel_0"},
+                      std::vector<Release>{{85, 1}, {254, 3}},
+                      0,
+                      "fall"},
+                     {"crash",
+                      {". . GlassStar GlassStar .", "propeller_0 Wood Crate Wood Driver", ". wheel_0 . . wheel_0"},
+                      std::vector<Release>{{85, 1}, {250, 5}},
+                      0,
+                      "crash"},
+                     {"hard landing", {}, {}, 1.5, "finish"},
+                 });
+}
+
+struct LevelMishap {
+    const char* level;
+    Mishap mishap;
+};
+
+class RideCameraOnLevel : public testing::TestWithParam<LevelMishap> {};
+
+// meadow_05 held all the way: the reference vehicle shakes itself apart near the end, and the driver's cart drives on
+// alone. canyon_03 let go of late: the truck flips on a jump, rolls back and drops into the canyon under the road it
+// came by. canyon_11 and ice_10 held all the way: the hammer and the icicle shatter the driver.
+TEST_P(RideCameraOnLevel, TheCameraStaysOutOfTheWorldAndOnTheDriver) {
+    WatchMishaps(GetParam().level, {GetParam().mishap});
+}
+
+INSTANTIATE_TEST_SUITE_P(Mishaps, RideCameraOnLevel,
+                         testing::Values(LevelMishap{"meadow_05", {"break-up", {}, std::vector<Release>{}, 0, "stuck"}},
+                                         LevelMishap{"canyon_03", {"late fall", {}, {}, 1.2f, "fall"}},
+                                         LevelMishap{"canyon_11", {"hammer", {}, std::vector<Release>{}, 0, "crash"}},
+                                         LevelMishap{"ice_10", {"icicle", {}, std::vector<Release>{}, 0, "crash"}}),
+                         [](const testing::TestParamInfo<LevelMishap>& info) { return std::string(info.param.level); });
 
 } // namespace
 } // namespace Testing
