@@ -27,9 +27,10 @@ void main() {
     vec3 fromEye = world - Eye;
     vec3 sky = SkyColor(normalize(fromEye));
     vec3 albedo = mix(aColor.rgb * aTint.rgb * _Color.rgb, _Highlight.rgb, _Highlight.a * 0.65);
-    vec3 color = mix(Light(albedo, WorldNormal(), -normalize(fromEye)), albedo, _Glow);
+    vec3 normal = WorldNormal();
+    vec3 color = mix(Light(albedo, normal, -normalize(fromEye)), albedo, _Glow);
 #ifdef RECEIVE_SHADOWS
-    vOnShadowMap = OnShadowMap(fromEye);
+    vOnShadowMap = OnShadowMap(fromEye, normal);
     vColor = color;
     vSky = sky;
     vFog = FogDepths(fromEye);
