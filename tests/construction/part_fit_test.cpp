@@ -98,9 +98,10 @@ TEST(PartModels, FitEveryCellOfTheTrayAtEveryMergeLevel) {
 // Seen straight on: a part at the near side of its cell looks a little bigger than the cell's tile, as its neighbours
 // do, so the measure is the cell itself. Each part stands on all four sides of a box, and turns as it would to join it.
 // A wheel hangs on its spring, and may reach below its cell as far as the spring lets it travel, as it rides.
+// The special parts that a level hands out (the ram, the parasol) go on the grid too, by the same measure.
 TEST(PartModels, FitTheirGridCellWhicheverWayTheyTurn) {
     App::RegisterModules();
-    std::vector<std::string> names;
+    std::vector<std::string> names{"ram", "umbrella"};
     for (const Ref<Game::Part>& level : EveryMergeLevel()) names.push_back(level->Owner().Name());
     for (const std::string& name : names) {
         InAnotherProcess([&] {
