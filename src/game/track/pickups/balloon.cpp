@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/flow/game_manager.h"
 #include "game/track/spline/spline.h"
 #include "game/track/spline_progress.h"
@@ -25,6 +26,8 @@ void Balloon::Describe(Table<Balloon> table) {
 void Balloon::OnCreate() {
     _lineRenderer = Owner().GetInChildren<LineRenderer>();
     _body = Owner().Get<Rigidbody>();
+    // While the player builds it would hover over the top of the screen, its rope running through the grid.
+    Show(false);
     PlayerPart::Instance->UseBalloon();
     GameManager::OnGameStart.Subscribe(this, &Balloon::SetUp);
 }
@@ -39,7 +42,13 @@ void Balloon::Update() {
     if (BallTarget::Instance) _lineRenderer->SetPosition(1, BallTarget::Instance->Owner().Position());
 }
 
+void Balloon::Show(bool shown) {
+    _lineRenderer->SetEnabled(shown);
+    for (const Ref<MeshRenderer>& model : Owner().GetAllInChildren<MeshRenderer>()) model->SetEnabled(shown);
+}
+
 void Balloon::SetUp() {
+    Show(true);
     _spline = SplineProgress::Spline;
     _body->SetKinematic(true);
     const Vec3 overDriver = PlayerPart::Instance->Owner().Position() + kUp;

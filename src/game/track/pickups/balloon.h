@@ -35,6 +35,7 @@ private:
     void FixedUpdate() override;
 
     void SetUp();
+    void Show(bool shown);
     Vec3 PointOver(const Varbend::CurveSample& sample) const;
 
     float groundOffset = 0; ///< Its height over the track.
