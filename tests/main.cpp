@@ -2,13 +2,15 @@
 // than one test is selected, this program lists them and starts itself again once for each, a few at a time, so that
 // it gives the same verdict however it is started and with any filter.
 //
-//     tests [--jobs=N] [--one-process] [gtest flags]
+//     tests [--jobs=N] [--timeout=S] [--one-process] [gtest flags]
 //
 // A single test named in full, `--gtest_list_tests` and `--one-process` go straight to gtest in this process.
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+
 #include <unistd.h>
+#include <csignal>
 
 #include <algorithm>
 #include <cerrno>
@@ -34,8 +36,10 @@ using Clock = std::chrono::steady_clock;
 using Arguments = std::vector<std::string>;
 
 constexpr std::string_view kUsage =
-    "Runs each selected test in a fresh process of its own: tests [--jobs=N] [--one-process] [gtest flags]\n"
+    "Runs each selected test in a fresh process of its own: tests [--jobs=N] [--timeout=S] [--one-process] [gtest "
+    "flags]\n"
     "  --jobs=N       how many tests run at once; the number of cores by default\n"
+    "  --timeout=S    fails and ends a test that runs over S seconds; 1200 by default, as in ctest's presets\n"
     "  --one-process  runs every selected test in this process, one after another; only some suites can share\n"
     "                 a process (test.sh together names the others)\n";
 
@@ -46,9 +50,14 @@ constexpr std::string_view kRunnerFlags[] = {"--gtest_filter", "--gtest_repeat",
 constexpr const char* kRunnerVariables[] = {"GTEST_FILTER",       "GTEST_REPEAT",      "GTEST_OUTPUT",
                                             "GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"};
 
+/// How often the runner looks for a test that has ended or run out of time.
+constexpr std::chrono::milliseconds kPollInterval{5};
+
 struct Options {
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    std::chrono::seconds timeout{1200};
     bool oneProcess = false;
+    bool help = false;
     /// The gtest flags that every test's process gets.
     Arguments passed;
 };
@@ -58,6 +67,7 @@ struct Running {
     std::string test;
     std::FILE* output;
     Clock::time_point start;
+    bool timedOut = false;
 };
 
 struct Tally {
@@ -159,7 +169,7 @@ std::vector<std::string> SelectedTests(const Arguments& passed) {
 
 void Report(const Running& run, int status, Tally& tally) {
     const std::string output = ReadAll(run.output);
-    const std::string ending = Ending(status);
+    const std::string ending = run.timedOut ? "out of time" : Ending(status);
     const std::string time = " (" + std::to_string(MillisecondsSince(run.start)) + " ms)\n";
     ++tally.ran;
     if (!ending.empty()) {
@@ -180,6 +190,21 @@ void PrintList(std::string_view label, const std::vector<std::string>& tests) {
     for (const std::string& test : tests) std::printf("[%s] %s\n", label.data(), test.c_str());
 }
 
+/// Waits until a started test ends, and returns its process, or -1 when none is running. Kills any test that has run
+/// longer than `timeout`.
+pid_t WaitForOne(std::map<pid_t, Running>& running, std::chrono::seconds timeout, int& status) {
+    for (;;) {
+        const pid_t ended = waitpid(-1, &status, WNOHANG);
+        if (ended != 0) return ended;
+        for (auto& [id, run] : running) {
+            if (run.timedOut || Clock::now() - run.start < timeout) continue;
+            kill(id, SIGKILL);
+            run.timedOut = true;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
 /// Runs each test once in a process of its own, at most `jobs` at a time. True when all passed.
 bool RunEach(const std::vector<std::string>& tests, const Options& options) {
     const Clock::time_point start = Clock::now();
@@ -198,7 +223,7 @@ bool RunEach(const std::vector<std::string>& tests, const Options& options) {
             waiting.pop_front();
         }
         int status = 0;
-        const pid_t ended = wait(&status);
+        const pid_t ended = WaitForOne(running, options.timeout, status);
         if (ended < 0) break;
         const auto found = running.find(ended);
         if (found == running.end()) continue;
@@ -234,6 +259,10 @@ bool ReadOptions(int argc, char** argv, Options& options) {
         const std::string_view argument = argv[index];
         if (argument == "--one-process") {
             options.oneProcess = true;
+        } else if (argument == "--help" || argument == "-h" || argument == "-?") {
+            options.help = true;
+        } else if (StartsWith(argument, "--timeout=") && std::atoi(argv[index] + 10) > 0) {
+            options.timeout = std::chrono::seconds(std::atoi(argv[index] + 10));
         } else if (StartsWith(argument, "--jobs=") && std::atoi(argv[index] + 7) > 0) {
             options.jobs = std::atoi(argv[index] + 7);
         } else {
@@ -256,9 +285,9 @@ int main(int argc, char** argv) {
     }
 
     testing::InitGoogleMock(&argc, argv);
-    if (!ReadOptions(argc, argv, options)) {
-        std::fputs(kUsage.data(), stderr);
-        return EXIT_FAILURE;
+    if (!ReadOptions(argc, argv, options) || options.help) {
+        std::fputs(kUsage.data(), options.help ? stdout : stderr);
+        return options.help ? EXIT_SUCCESS : EXIT_FAILURE;
     }
     const int repeat = GTEST_FLAG_GET(repeat);
     if (options.oneProcess || GTEST_FLAG_GET(list_tests) || (NamesOneTest(GTEST_FLAG_GET(filter)) && repeat == 1)) {
