@@ -34,8 +34,7 @@ apart=(
     WindowShapes
     # They count on what a fresh process starts with, such as an empty physics world, frame and input counts from
     # nought, no services bound, the time zone of the environment, or an empty save and wallet.
-    Bodies PhysicsJoints VehiclePhysics Obstacles Routine Input UiPointer LifeCycle ServiceLocator Clock DailyPassTest
-    DriveTest MapTest MenuTest ShopTest Wallet NetworkChecker TrackRegistry
+    PhysicsJoints Routine UiPointer ServiceLocator DailyPassTest DriveTest MapTest MenuTest ShopTest Wallet TrackRegistry
 )
 filter=$(printf '%s.*:' "${apart[@]}")
 if ! "build/$preset/tests" --one-process --gtest_brief=1 --gtest_filter="-${filter%:}" "$@"; then
