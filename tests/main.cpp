@@ -8,13 +8,12 @@
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
-
 #include <unistd.h>
-#include <csignal>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -36,8 +35,7 @@ using Clock = std::chrono::steady_clock;
 using Arguments = std::vector<std::string>;
 
 constexpr std::string_view kUsage =
-    "Runs each selected test in a fresh process of its own: tests [--jobs=N] [--timeout=S] [--one-process] [gtest "
-    "flags]\n"
+    "tests [--jobs=N] [--timeout=S] [--one-process] [gtest flags]: runs each selected test in a fresh process\n"
     "  --jobs=N       how many tests run at once; the number of cores by default\n"
     "  --timeout=S    fails and ends a test that runs over S seconds; 1200 by default, as in ctest's presets\n"
     "  --one-process  runs every selected test in this process, one after another; only some suites can share\n"
