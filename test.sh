@@ -27,11 +27,11 @@ apart=(
     AdBanner AdEvents AdLoading AdMediator AdShowing Ads/PreBids Ads/VideoEndings Assist AttachedParts BuildView
     Campaign Caterpillars Consent/ConsentFailures ConsentForm Construction Conversion DebugButtons DebugTools Dragging
     Driver Energy Finish/BoxesLost FirstLevels FirstRun FreeStart GameEvents GameFlow Grid HangingBox Heartbeats
-    LocalServices LocalServicesAtStartUp NewPart NimboClient ObstacleRide OwnedRam PartJoints PartModels Prediction
-    PrivacyWindow Program ProgressReports Providers RatePrompt RemoteConfig Rewards Rewards/WinScreenReward RideCamera
-    RideFlow RideReport Riding Riding/CartOfLevel ScreenReports SdkStartup Services/SdkOutage Shattering Soak Sounds
-    SpecialCell Stars StuckCountdown TrackRide UserEvents VehicleRoot WardrobeTest Watchdog WebView WinScreen
-    WindowShapes
+    LocalServices LocalServicesAtStartUp Mishaps/RideCameraOnLevel NewPart NimboClient ObstacleRide OwnedRam PartJoints
+    PartModels Prediction PrivacyWindow Program ProgressReports Providers RatePrompt RemoteConfig Rewards
+    Rewards/WinScreenReward RideCamera RideFlow RideReport Riding Riding/CartOfLevel ScreenReports SdkStartup
+    Services/SdkOutage Shattering Soak Sounds SpecialCell Stars StuckCountdown TrackRide UserEvents VehicleRoot
+    WardrobeTest Watchdog WebView WinScreen WindowShapes
     # They count on what a fresh process starts with, such as an empty physics world, frame and input counts from
     # nought, no services bound, the time zone of the environment, or an empty save and wallet.
     PhysicsJoints Routine UiPointer ServiceLocator DailyPassTest DriveTest MapTest MenuTest ShopTest Wallet TrackRegistry

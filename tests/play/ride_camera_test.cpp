@@ -186,6 +186,10 @@ struct LevelMishap {
     Mishap mishap;
 };
 
+void PrintTo(const LevelMishap& mishap, std::ostream* out) {
+    *out << mishap.level << ", " << mishap.mishap.name;
+}
+
 class RideCameraOnLevel : public testing::TestWithParam<LevelMishap> {};
 
 // meadow_05 held all the way: the reference vehicle shakes itself apart near the end, and the driver's cart drives on
