@@ -76,7 +76,7 @@ Fault FaultOf(int code, int systemError) {
         case SQLITE_LOCKED: return Fault::InUse;
         case SQLITE_FULL: return Fault::Full;
         case SQLITE_NOMEM: return Fault::Memory;
-        case SQLITE_CANTOPEN: return FaultOfSystem(systemError, Fault::Disk);
+        case SQLITE_CANTOPEN:
         case SQLITE_IOERR: return FaultOfSystem(systemError, Fault::Disk);
         default: return Fault::Other;
     }
@@ -186,6 +186,12 @@ private:
 
 void Execute(sqlite3* database, const char* sql) {
     if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw SqliteError(database);
+}
+
+/// The number that a pragma such as "PRAGMA page_size" answers; 0 when it answers nothing.
+std::int64_t PragmaNumber(sqlite3* database, const char* pragma) {
+    Statement answer(database, pragma);
+    return answer.Step() ? std::stoll(answer.Text(0)) : 0;
 }
 
 bool Compiles(sqlite3* database, const char* sql) {
@@ -324,10 +330,7 @@ void PrefsFile::Commit(const PrefValues& values, const PrefKeys& changed) {
 /// The log can only be folded into a file that has room for all its pages. Once the disk is full, growing the file
 /// fails, and the log can never be cut back; so the file is grown as soon as the log holds a page beyond its end.
 void PrefsFile::GrowWhileThereIsRoom() {
-    const std::int64_t pages = [this] {
-        Statement count(_database.get(), "PRAGMA page_count");
-        return count.Step() ? std::stoll(count.Text(0)) : 0;
-    }();
+    const std::int64_t pages = PragmaNumber(_database.get(), "PRAGMA page_count");
     std::error_code unknown;
     const auto size = fs::file_size(_path, unknown);
     if (unknown || pages * _pageSize <= static_cast<std::int64_t>(size)) return;
@@ -376,10 +379,7 @@ PrefValues PrefsFile::OpenAndRead(Sharing sharing) {
     }
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-    _pageSize = [database] {
-        Statement size(database, "PRAGMA page_size");
-        return size.Step() ? std::stoll(size.Text(0)) : 0;
-    }();
+    _pageSize = PragmaNumber(database, "PRAGMA page_size");
     Execute(database,
             fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {};"
                         "PRAGMA journal_size_limit = {};"
