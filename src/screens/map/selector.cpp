@@ -95,8 +95,7 @@ void Selector::ShowWorld(int map, bool noAnim, bool ignoreBlock) {
     SpawnPoints(world.LevelCount());
     ChangePage(maxLevel / kLevelsPerPage, true, noAnim);
 
-    _changedAtOnce = noAnim;
-    ChangeStateEvent(true);
+    ChangeStateEvent(true, noAnim);
     UIManger::Show(this, [map] {
         ReportScreen(fmt::format("main_sel{0}", map + 1));
         UIManger::Hide();
@@ -183,8 +182,7 @@ void Selector::Close() {
     ReportScreen("map");
     _showed = false;
     SlideTo(kClosedY).OnComplete([this] { Clear(); });
-    _changedAtOnce = false;
-    ChangeStateEvent(false);
+    ChangeStateEvent(false, false);
 }
 
 void Selector::NextLevel() {
@@ -199,17 +197,17 @@ void SelectorEventsHandler::Describe(Table<SelectorEventsHandler> table) {
     table.Field<&SelectorEventsHandler::animEase>("animEase");
 }
 
-void SelectorEventsHandler::Follow(bool open) {
+void SelectorEventsHandler::Follow(bool open, bool atOnce) {
     for (Tween& tween : _tweens) tween.Kill();
     _tweens.clear();
-    Scale(openShow, open);
-    Scale(closeShow, !open);
+    Scale(openShow, open, atOnce);
+    Scale(closeShow, !open, atOnce);
 }
 
-void SelectorEventsHandler::Scale(const std::vector<Ref<SceneObject>>& objects, bool shown) {
+void SelectorEventsHandler::Scale(const std::vector<Ref<SceneObject>>& objects, bool shown, bool atOnce) {
     const Vec3 scale(shown ? 1 : 0);
     for (const Ref<SceneObject>& object : objects) {
-        if (Selector::ChangedAtOnce()) {
+        if (atOnce) {
             object->SetLocalScale(scale);
         } else {
             _tweens.push_back(Tweens::Scale(this, object, scale, animTime).WithEase(animEase));

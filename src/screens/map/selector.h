@@ -33,10 +33,9 @@ public:
     void Clear();
 
     static inline Ref<Selector> Instance;
-    /// True when it opens, false when it closes.
-    static inline Event<bool> ChangeStateEvent;
-    /// Whether the last open or close was made without animation, for those that follow it to do the same.
-    static bool ChangedAtOnce() { return _changedAtOnce; }
+    /// True when it opens, false when it closes; then whether it did so without animation, for those that follow it to
+    /// do the same.
+    static inline Event<bool, bool> ChangeStateEvent;
 
 private:
     void OnCreate() override;
@@ -70,8 +69,6 @@ private:
     Tween _pageScroll;
     float _defHeight = 0; ///< The bottom offset that content gave it.
     bool _showed = false;
-
-    static inline bool _changedAtOnce = false;
 };
 
 /// Grows some objects while the selector is open, and others while it is closed.
@@ -82,9 +79,9 @@ public:
 private:
     void OnEnable() override { Selector::ChangeStateEvent.Subscribe(this, &SelectorEventsHandler::Follow); }
     void OnDisable() override { Selector::ChangeStateEvent.Unsubscribe(this); }
-    void Follow(bool open);
+    void Follow(bool open, bool atOnce);
     /// At once when the selector changed at once, so that what makes way is never seen behind it.
-    void Scale(const std::vector<Ref<SceneObject>>& objects, bool shown);
+    void Scale(const std::vector<Ref<SceneObject>>& objects, bool shown, bool atOnce);
 
     std::vector<Ref<SceneObject>> openShow, closeShow;
     float animTime = 0.3f; ///< Seconds.
