@@ -74,10 +74,6 @@ struct Tally {
     std::vector<std::string> failed;
 };
 
-bool StartsWith(std::string_view text, std::string_view start) {
-    return text.substr(0, start.size()) == start;
-}
-
 long long MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
@@ -156,7 +152,7 @@ std::vector<std::string> SelectedTests(const Arguments& passed) {
     std::string suite;
     for (std::string line; std::getline(listing, line);) {
         const std::string name = line.substr(0, line.find("  #", 2)); // Drops a parameter's value.
-        if (StartsWith(name, "  ")) {
+        if (name.starts_with("  ")) {
             tests.push_back(suite + name.substr(2));
         } else if (name.ends_with('.')) {
             suite = name;
@@ -259,9 +255,9 @@ bool ReadOptions(int argc, char** argv, Options& options) {
             options.oneProcess = true;
         } else if (argument == "--help" || argument == "-h" || argument == "-?") {
             options.help = true;
-        } else if (StartsWith(argument, "--timeout=") && std::atoi(argv[index] + 10) > 0) {
+        } else if (argument.starts_with("--timeout=") && std::atoi(argv[index] + 10) > 0) {
             options.timeout = std::chrono::seconds(std::atoi(argv[index] + 10));
-        } else if (StartsWith(argument, "--jobs=") && std::atoi(argv[index] + 7) > 0) {
+        } else if (argument.starts_with("--jobs=") && std::atoi(argv[index] + 7) > 0) {
             options.jobs = std::atoi(argv[index] + 7);
         } else {
             return false;
@@ -277,8 +273,8 @@ int main(int argc, char** argv) {
     options.passed.push_back(std::filesystem::read_symlink("/proc/self/exe").string());
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
-        const auto own = [&](std::string_view flag) { return StartsWith(argument, flag); };
-        const bool forTests = StartsWith(argument, "--gtest_") || StartsWith(argument, "--gmock_");
+        const auto own = [&](std::string_view flag) { return argument.starts_with(flag); };
+        const bool forTests = argument.starts_with("--gtest_") || argument.starts_with("--gmock_");
         if (forTests && std::ranges::none_of(kRunnerFlags, own)) options.passed.emplace_back(argument);
     }
 
