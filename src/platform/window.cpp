@@ -9,7 +9,6 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/render/frame.h"
-#include "engine/render/gl/second_context.h"
 #include "platform/device.h"
 
 namespace Platform {
@@ -53,41 +52,6 @@ SDL_Window* CreateWindow(Vec2i size, Window::Kind kind) {
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-/// A hidden window of its own gives the context something to be current with on another thread.
-class SharedContext final : public Engine::SecondContext {
-public:
-    static std::unique_ptr<Engine::SecondContext> Make(SDL_Window* window, SDL_GLContext context) {
-        auto shared = std::make_unique<SharedContext>();
-        shared->_window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (shared->_window) {
-            SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-            shared->_context = SDL_GL_CreateContext(shared->_window);
-            SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
-        }
-        SDL_GL_MakeCurrent(window, context);
-        return shared->_context ? std::move(shared) : nullptr;
-    }
-
-    SharedContext() = default;
-    SharedContext(const SharedContext&) = delete;
-    SharedContext& operator=(const SharedContext&) = delete;
-    ~SharedContext() override {
-        if (_context) SDL_GL_DeleteContext(_context);
-        if (_window) SDL_DestroyWindow(_window);
-    }
-
-    bool MakeCurrent(bool current) override {
-        const bool done = SDL_GL_MakeCurrent(_window, current ? _context : nullptr) == 0;
-        // SDL keeps what it knows of a thread that it did not start until told to let go.
-        if (!current) SDL_TLSCleanup();
-        return done;
-    }
-
-private:
-    SDL_Window* _window = nullptr;
-    SDL_GLContext _context = nullptr;
-};
-
 void HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: Device::SetFocused(true); break;
@@ -129,7 +93,6 @@ Window::Window(Vec2i size, Kind kind)
       _context(nullptr, SDL_GL_DeleteContext) {
     if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("The game needs OpenGL ES 3, which this display does not offer");
-    Engine::SecondContextMaker() = [this] { return SharedContext::Make(_window.get(), _context.get()); };
     Engine::FramePresenter() = [this] { Present(); };
     if (kind == Kind::Offscreen) return;
 
@@ -139,9 +102,8 @@ Window::Window(Vec2i size, Kind kind)
 }
 
 Window::~Window() {
-    // Whatever was made in the context goes with it, a second context first.
+    // Whatever was made in the context goes with it.
     Engine::ReleaseGraphics();
-    Engine::SecondContextMaker() = nullptr;
     Engine::FramePresenter() = nullptr;
 }
 

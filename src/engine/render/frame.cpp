@@ -89,8 +89,7 @@ DrawStats DrawFrame(Vec2i pixels) {
     Device& device = Device::Get();
     state.size = glm::max(pixels, 1);
     const int samples = state.antiAliasing.value_or(!device.IsSoftware()) ? kSamples : 1;
-    // Drawn straight into the window, the last frame is shown just before the window is drawn on, by which time
-    // a second context may have begun on this one.
+    // Drawn straight into the window, the last frame is shown just before the window is drawn on.
     if (samples == 1) {
         device.BeforeDrawingOnWindow(ShowFrame);
     } else {

@@ -224,45 +224,6 @@ TEST_F(Drawing, ASmallThingShadowsTheGroundBelowItAndLessFromHigherUp) {
     EXPECT_EQ(shadeFrom(1.5f), 0);
 }
 
-TEST_F(Drawing, ASceneSharedWithASecondContextLooksAsIfDrawnByOne) {
-    camera->shadowCasters = {1};
-    Spawn(R"({"layer": "Road", "position": [0, 0, 8], "rotation": [-80, 0, 0], "scale": [12, 1, 12],
-        "components": {"MeshRenderer": {"mesh": "models/primitives/cube.glb", "color": "#c0c0c0"}}})");
-    // On the right, apart from the rest, boxes that the near plane cuts through, of either material.
-    for (const auto& [y, material] : {std::pair(-0.6f, "materials/unlit"), std::pair(0.6f, "materials/toy")}) {
-        Spawn(fmt::format(R"({{"position": [0.9, {}, -4.5], "components": {{"MeshRenderer": {{
-            "mesh": "models/primitives/cube.glb", "materials": ["{}"], "color": "#d04020"}}}}}})",
-                          y, material));
-    }
-    RandomStream random(3);
-    for (int i = 0; i < 3600; ++i) {
-        Spawn(fmt::format(
-            R"({{"position": [{}, {}, {}], "rotation": [{}, {}, 0], "scale": 0.4, "components": {{"MeshRenderer": {{
-                "mesh": "models/primitives/cube.glb", "materials": ["{}"], "color": "#{:06x}"}}}}}})",
-            random.Range(-6.0f, -1.0f), random.Range(-6.0f, 6.0f), random.Range(0.0f, 7.0f), random.Range(0, 90),
-            random.Range(0, 90), i % 3 == 0 ? "materials/unlit" : "materials/toy", random.Range(0, 0xffffff)));
-    }
-    const auto picture = [&](bool inParallel) {
-        Device::Get().AllowDrawingInParallel(inParallel);
-        const int calls = Draw();
-        std::vector<Color> pixels;
-        for (int y = 0; y < 200; ++y) {
-            for (int x = 0; x < 200; ++x) pixels.push_back(Pixel(x, y));
-        }
-        return std::pair(calls, pixels);
-    };
-    const auto [calls, alone] = picture(false);
-    const auto [callsShared, shared] = picture(true);
-    EXPECT_EQ(callsShared, calls + 1) << "one more to lay the second context's pixels in";
-    // Triangles that the near plane cuts can round a channel the other way.
-    float largest = 0;
-    for (std::size_t i = 0; i < alone.size(); ++i) {
-        const Vec4 difference = glm::abs(alone[i].ToVec4() - shared[i].ToVec4());
-        largest = std::max({largest, difference.r, difference.g, difference.b});
-    }
-    EXPECT_LE(largest, 1.5f / 255);
-}
-
 TEST_F(Drawing, ACameraCanDrawIntoATextureThatALayerShows) {
     const auto preview = Spawn(R"({"position": [0, 0, -1], "components": {"Camera": {
         "clear": "Color", "fieldOfView": 90, "cullingMask": ["Preview"]}}})")

@@ -12,7 +12,6 @@
 #include "engine/core/text.h"
 #include "engine/render/gl/gl_lane.h"
 #include "engine/render/gl/gl_mesh.h"
-#include "engine/render/gl/gl_parallel.h"
 #include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_texture.h"
 #include "engine/render/gpu_info.h"
@@ -105,7 +104,7 @@ struct Device::State {
     bool readsPixelsWhereItDraws = HasExtension("GL_EXT_shader_framebuffer_fetch");
     bool imageInPlaceAllowed = true;
     bool imageInPlace = false;
-    Gl::Lane lane{Gl::Lane::Kind::Window, software};
+    Gl::Lane lane{software};
     Gl::Name instances{Gl::Name::Kind::Buffer};
     std::span<const Instance> copies;
     Gl::Name noVertices{Gl::Name::Kind::VertexArray};
@@ -113,7 +112,6 @@ struct Device::State {
     Material flatFill{Shader::Find("engine/flat_fill")};
     Material flatImage{Shader::Find("engine/flat_image")};
     Material flatGlyph{Shader::Find("engine/flat_glyph")};
-    Material depthMerge{Shader::Find("engine/depth_merge")};
     Texture blank{{1, 1}, Texture::Format::Rgba, {255, 255, 255, 255}};
     Mat4 viewProjection{1};
     Vec2i targetSize{1};
@@ -121,13 +119,7 @@ struct Device::State {
     bool targetHasDepth = true;
     bool targetIsWindow = false;
     std::function<void()> beforeDrawingOnWindow;
-    bool parallelAllowed = true;
-    bool parallelTried = false;
     int frames = 0;
-    std::unique_ptr<Gl::ParallelPart> parallel;
-    Gl::Name mergeLayout{Gl::Name::Kind::VertexArray};
-    Gl::Name mergeBuffer{Gl::Name::Kind::Buffer};
-    std::vector<Vec2> mergeCorners;
     std::vector<std::uint8_t> copiedOut;
 };
 
@@ -137,7 +129,6 @@ Device::Device() : _state(std::make_unique<State>()) {
 }
 
 Device::~Device() {
-    _state->parallel.reset();
     ++Gl::CurrentContext();
 }
 
@@ -220,56 +211,6 @@ void Device::SetInstances(std::span<const Instance> instances) {
 void Device::Draw(const DrawState& state, int firstInstance, int count) {
     WillDraw();
     _state->lane.Draw(state, _state->View(), firstInstance, count);
-}
-
-bool Device::CanDrawInParallel() const {
-    const State& state = *_state;
-    const bool possible = state.parallel || (!state.parallelTried && SecondContextMaker());
-    return state.software && state.parallelAllowed && state.targetSamples <= 1 && state.targetHasDepth && possible;
-}
-
-void Device::AllowDrawingInParallel(bool allowed) {
-    _state->parallelAllowed = allowed;
-}
-
-bool Device::StartParallel(std::vector<DrawCall> calls) {
-    State& state = *_state;
-    if (!state.parallelTried && SecondContextMaker()) state.parallel = Gl::ParallelPart::Create(SecondContextMaker()());
-    state.parallelTried = true;
-    if (!state.parallel) return false;
-    state.parallel->Start(std::move(calls), state.targetSize, state.View(), state.frames);
-    return true;
-}
-
-void Device::FinishParallel() {
-    WillDraw();
-    State& state = *_state;
-    const std::optional<DrawStats> drawn = state.parallel->Finish();
-    if (!drawn) {
-        const std::vector<DrawCall> calls = state.parallel->Calls();
-        state.parallel.reset();
-        for (const DrawCall& call : calls) Draw(call.state, call.firstInstance, call.count);
-        return;
-    }
-    state.lane.stats.calls += drawn->calls;
-    state.lane.stats.meshTriangles += drawn->meshTriangles;
-    Gl::Program* merge = state.lane.Use(state.depthMerge, nullptr, {}, state.View());
-    if (!merge) return;
-    merge->BindImage("_MainTex", state.parallel->ColorImage());
-    merge->BindImage("_Depth", state.parallel->DepthImage());
-    state.mergeCorners.clear();
-    const Vec2 toImage = 2.0f / Vec2(state.targetSize);
-    for (const Rect& rect : state.parallel->Cover()) {
-        const Vec2 low = rect.min * toImage - 1.0f, high = rect.max * toImage - 1.0f;
-        state.mergeCorners.insert(state.mergeCorners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
-    }
-    glBindVertexArray(state.mergeLayout);
-    glBindBuffer(GL_ARRAY_BUFFER, state.mergeBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(state.mergeCorners.size() * sizeof(Vec2)),
-                 state.mergeCorners.data(), GL_STREAM_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vec2), nullptr);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(state.mergeCorners.size()));
 }
 
 bool Device::CanCoverImageInPlace(int samples) const {
@@ -359,8 +300,10 @@ DrawStats Device::TakeStats() {
     glFlush();
     ++_state->frames;
     ++Gl::Image::Frame();
-    // The process keeps the memory that it frees, for the rasteriser's sake; what pictures held is handed back.
-    if (Gl::Image::ForgetUnused(kFramesToKeepUnusedImages)) malloc_trim(0);
+    // The process keeps the memory that it frees, for the rasteriser's sake; what pictures and the compiler held is
+    // handed back.
+    const bool compilerReleased = Gl::ReleaseCompiler();
+    if (Gl::Image::ForgetUnused(kFramesToKeepUnusedImages) || compilerReleased) malloc_trim(0);
     return std::exchange(_state->lane.stats, {});
 }
 

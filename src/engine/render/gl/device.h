@@ -85,15 +85,6 @@ public:
     /// Replaces the instances that `Draw` picks from. They have to stay in place until the next call.
     void SetInstances(std::span<const Instance> instances);
     void Draw(const DrawState& state, int firstInstance, int count);
-    /// A software rasteriser hands a scene over sooner from two threads: `StartParallel` draws `calls` in a second
-    /// context while the rest is drawn here, and `FinishParallel` lays them in by depth, as if drawn after the rest.
-    /// Only for opaque things that test and write depth, and none that receive shadows.
-    bool CanDrawInParallel() const;
-    /// False if there is no second context, and the caller has to make the calls.
-    bool StartParallel(std::vector<DrawCall> calls);
-    void FinishParallel();
-    /// Lets a test compare the two ways.
-    void AllowDrawingInParallel(bool allowed);
     /// Whether `DrawOverImage` can cover a target of `samples` where it is drawn, each pixel read by the shader's
     /// `ImagePixel()` before it is drawn; otherwise the image is drawn apart first, and read from a texture.
     bool CanCoverImageInPlace(int samples) const;

@@ -18,14 +18,6 @@ constexpr int kFewestCopiesToRepeat = 2;
 /// portions lets it run while the rest of the frame's vertices are transformed.
 constexpr int kTrianglesPerFlush = 8'000;
 
-/// Keeps what was used since the last call.
-template <typename Map>
-void ForgetUnused(Map& map) {
-    for (auto entry = map.begin(); entry != map.end();) {
-        entry = std::exchange(entry->second.used, false) ? std::next(entry) : map.erase(entry);
-    }
-}
-
 } // namespace
 
 void Switch(GLenum capability, bool on) {
@@ -47,7 +39,7 @@ void Apply(const Shader::Settings& settings) {
 
 Program* Lane::Use(const Material& material, const ShaderValues* block, Variant variant, const View& view) {
     const Shader& shader = *material.GetShader();
-    Program* program = ProgramFor(shader, variant);
+    Program* program = CopyOf<Programs>(shader).Find(shader, variant);
     if (!program) return nullptr;
     const std::array<const ShaderValues*, 4> sources{block, &material, &ShaderGlobals(), &shader.Defaults()};
     program->Use(sources, view.viewProjection, *view.blank);
@@ -67,47 +59,15 @@ void Lane::Draw(const DrawState& state, const View& view, int firstInstance, int
         repeated.used = true;
         repeated.mesh.Draw(buffers, state.subMesh, view.copies.subspan(firstInstance, count));
     } else {
-        buffers.Draw(LayoutOf(buffers), state.subMesh, *view.instances, firstInstance, count);
+        buffers.Draw(state.subMesh, *view.instances, firstInstance, count);
     }
     CountTriangles(count * static_cast<int>(state.mesh->Data().subMeshes[state.subMesh].size() / 3));
 }
 
-void Lane::Prepare(const DrawState& state, const Texture& blank) {
-    CopyOf<MeshBuffers>(*state.mesh);
-    const Shader& shader = *state.material->GetShader();
-    // The window's copy names a shader that does not build, once.
-    const Variant variant{.receivesShadows = state.receivesShadows};
-    if (CopyOf<Programs>(shader).Find(shader, variant)) _programs[shader.GetHandle().serial].Find(shader, variant);
-    for (const ShaderValues* source : {state.block, static_cast<const ShaderValues*>(state.material),
-                                       static_cast<const ShaderValues*>(&ShaderGlobals()), &shader.Defaults()}) {
-        if (!source) continue;
-        for (const ShaderValues::Value& value : source->Values()) {
-            if (value.texture) CopyOf<Image>(*value.texture);
-        }
-    }
-    CopyOf<Image>(blank);
-}
-
 void Lane::EndFrame() {
-    ForgetUnused(_repeated);
-    ForgetUnused(_layouts);
-}
-
-Program* Lane::ProgramFor(const Shader& shader, Variant variant) {
-    if (_kind == Kind::Window) return CopyOf<Programs>(shader).Find(shader, variant);
-    const auto programs = _programs.find(shader.GetHandle().serial);
-    return programs == _programs.end() ? nullptr : programs->second.Find(shader, variant);
-}
-
-const Name& Lane::LayoutOf(const MeshBuffers& buffers) {
-    if (_kind == Kind::Window) return buffers.Layout();
-    const auto [entry, made] = _layouts.try_emplace(buffers.UploadNumber());
-    if (made) {
-        glBindVertexArray(entry->second.array);
-        buffers.Describe();
+    for (auto entry = _repeated.begin(); entry != _repeated.end();) {
+        entry = std::exchange(entry->second.used, false) ? std::next(entry) : _repeated.erase(entry);
     }
-    entry->second.used = true;
-    return entry->second.array;
 }
 
 void Lane::CountTriangles(int count) {

@@ -90,8 +90,8 @@ std::span<const std::uint32_t> MeshBuffers::SubMeshIndices(int subMesh) const {
     return std::span(_fewIndices).subspan(start, _subMeshStarts.at(subMesh + 1) - start);
 }
 
-void MeshBuffers::Draw(const Name& layout, int subMesh, const Name& instances, int firstInstance, int count) const {
-    glBindVertexArray(layout);
+void MeshBuffers::Draw(int subMesh, const Name& instances, int firstInstance, int count) const {
+    glBindVertexArray(_layout);
     // ES 3.0 cannot start a draw at a later instance, so the attributes start there instead.
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     for (GLuint i = 0; i < kInstanceAttributes; ++i) {
@@ -115,9 +115,9 @@ void RepeatedMesh::Draw(const MeshBuffers& mesh, int subMesh, std::span<const In
 }
 
 void RepeatedMesh::Fill(const MeshBuffers& mesh, int subMesh, std::span<const Instance> copies) {
-    // The buffers keep the copies, so each drawing thread needs only one place to lay them out.
-    thread_local std::vector<std::byte> vertexData;
-    thread_local std::vector<std::uint32_t> indexData;
+    // The buffers keep the copies, so one place to lay them out serves every draw.
+    static std::vector<std::byte> vertexData;
+    static std::vector<std::uint32_t> indexData;
     _upload = mesh.UploadNumber();
     _subMesh = subMesh;
     _copies.assign(copies.begin(), copies.end());

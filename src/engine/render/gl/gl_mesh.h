@@ -27,12 +27,7 @@ struct Vertex {
 class MeshBuffers {
 public:
     void Upload(const Mesh& mesh);
-    /// Points the bound vertex array at these buffers.
-    void Describe() const;
-    /// The vertex array made with the buffers, in their context.
-    const Name& Layout() const { return _layout; }
-    /// Draws with `layout`, a vertex array that `Describe` set up.
-    void Draw(const Name& layout, int subMesh, const Name& instances, int firstInstance, int count) const;
+    void Draw(int subMesh, const Name& instances, int firstInstance, int count) const;
 
     /// Whether the mesh is small enough to be drawn by `RepeatedMesh`.
     bool CanRepeat() const { return !_fewVertices.empty(); }
@@ -42,6 +37,9 @@ public:
     std::uint64_t UploadNumber() const { return _upload; }
 
 private:
+    /// Points the bound vertex array at these buffers.
+    void Describe() const;
+
     Name _layout{Name::Kind::VertexArray};
     Name _vertices{Name::Kind::Buffer};
     Name _indices{Name::Kind::Buffer};
@@ -80,6 +78,9 @@ public:
     void Upload(const Painter& painter);
 
 private:
+    /// Points the bound vertex array at these buffers.
+    void Describe() const;
+
     Name _layout{Name::Kind::VertexArray};
     Name _vertices{Name::Kind::Buffer};
     std::vector<Painter::Vertex> _data;

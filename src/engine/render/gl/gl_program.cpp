@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/gl/gl_texture.h"
@@ -10,6 +11,9 @@
 
 namespace Engine::Gl {
 namespace {
+
+/// Whether a program was linked since the compiler last let its own data go.
+bool compilerInUse = false;
 
 constexpr const char* kVersion = "#version 300 es\n";
 constexpr const char* kPrecision = "precision highp float;\n";
@@ -76,6 +80,7 @@ Program::Program(const Shader& shader, Variant variant) {
     std::string errors = AttachStage(_program, GL_VERTEX_SHADER, VertexStage(shader, variant));
     errors += AttachStage(_program, GL_FRAGMENT_SHADER, FragmentStage(shader, variant));
     glLinkProgram(_program);
+    compilerInUse = true;
     DetachStages(_program);
     GLint linked = GL_FALSE;
     glGetProgramiv(_program, GL_LINK_STATUS, &linked);
@@ -85,6 +90,12 @@ Program::Program(const Shader& shader, Variant variant) {
         throw std::runtime_error(shader.Path() + ": " + errors + message.data());
     }
     FindUniforms();
+}
+
+bool ReleaseCompiler() {
+    if (!std::exchange(compilerInUse, false)) return false;
+    glReleaseShaderCompiler();
+    return true;
 }
 
 void Program::FindUniforms() {
@@ -118,14 +129,6 @@ void Program::Use(std::span<const ShaderValues* const> sources, const Mat4& view
         }
         glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
         CopyOf<Image>(value && value->texture ? *value->texture : blank).Bind();
-    }
-}
-
-void Program::BindImage(ShaderName name, unsigned texture) const {
-    for (const Uniform& uniform : _uniforms) {
-        if (uniform.name != name || uniform.type != GL_SAMPLER_2D) continue;
-        glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
-        glBindTexture(GL_TEXTURE_2D, texture);
     }
 }
 

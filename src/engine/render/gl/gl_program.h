@@ -30,8 +30,6 @@ public:
 
     /// Makes it current and gives each uniform its value from the first of `sources` (which may be null) that has one.
     void Use(std::span<const ShaderValues* const> sources, const Mat4& viewProjection, const Texture& blank);
-    /// After `Use`, gives the sampler `name` a texture of the context's own.
-    void BindImage(ShaderName name, unsigned texture) const;
 
 private:
     struct Uniform {
@@ -50,6 +48,11 @@ private:
     int _viewProjectionLocation = -1;
     Mat4 _viewProjection{0};
 };
+
+/// The compiler keeps what it knows of the shading language, 6.6 MB for a software rasteriser, from the first shader
+/// that it builds until told to let it go; it is made again, in about 4 ms, for the next. Between frames, if a
+/// program was linked since the last call, lets it go and tells so.
+bool ReleaseCompiler();
 
 /// The variants of a shader, each built when it is first needed.
 class Programs {

@@ -79,7 +79,7 @@ void UploadMipLevels(const std::uint8_t* pixels, Vec2i size) {
     }
 }
 
-/// Every image of the window's context and the second one that shares it, in the order they were made. Cached
+/// Every image of the window's context, in the order they were made. Cached
 /// textures, and so their images, may go only as the process exits.
 std::vector<Image*>& AllImages() {
     return Immortal<std::vector<Image*>>();
@@ -103,7 +103,7 @@ int& Image::Frame() {
 bool Image::ForgetUnused(int frames) {
     std::vector<const Texture*> unused;
     for (const Image* image : AllImages()) {
-        const bool idle = Frame() - image->_lastBound.load(std::memory_order_relaxed) >= frames;
+        const bool idle = Frame() - image->_lastBound >= frames;
         if (idle && image->_source && image->_source->CanUploadAgain()) unused.push_back(image->_source);
     }
     for (const Texture* texture : unused) {
@@ -134,7 +134,7 @@ void Image::Upload(const Texture& texture) {
 }
 
 void Image::Bind() const {
-    _lastBound.store(Frame(), std::memory_order_relaxed);
+    _lastBound = Frame();
     glBindTexture(GL_TEXTURE_2D, _texture);
 }
 

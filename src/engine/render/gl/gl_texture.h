@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -27,7 +26,7 @@ public:
     Image& operator=(const Image&) = delete;
 
     void Upload(const Texture& texture);
-    /// Counts as a use in the frame numbered `Frame()`; may be called on a second context's thread.
+    /// Counts as a use in the frame numbered `Frame()`.
     void Bind() const;
 
     /// The number of the frame being drawn, which `ForgetUnused` compares with when each image was last bound.
@@ -48,7 +47,7 @@ private:
 
     Name _texture{Name::Kind::Texture};
     const Texture* _source = nullptr;
-    mutable std::atomic<int> _lastBound{0};
+    mutable int _lastBound = 0;
     Vec2i _size{};
     bool _needsDepth = false;
     int _samples = 0;

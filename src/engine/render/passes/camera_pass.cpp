@@ -97,19 +97,19 @@ void CameraPass::Draw(Camera& camera, const Target& target, std::function<void()
     if (camera.RenderImage.HasSubscribers() && device.CanCoverImageInPlace(target.samples)) {
         // Nothing has to wait for the scene to be filled in before the effects are drawn over it, and it takes no
         // texture of its own.
-        DrawScene(camera, target, meanwhile);
+        DrawScene(camera, target);
         if (meanwhile) meanwhile();
         device.SetImageInPlace(true);
         camera.RenderImage(nullptr);
         device.SetImageInPlace(false);
     } else if (camera.RenderImage.HasSubscribers()) {
-        DrawScene(camera, {Resized(_beforeEffect, target.size), target.size, target.samples}, meanwhile);
+        DrawScene(camera, {Resized(_beforeEffect, target.size), target.size, target.samples});
         device.Resolve(*_beforeEffect);
         if (meanwhile) meanwhile();
         target.Bind();
         camera.RenderImage(_beforeEffect);
     } else {
-        DrawScene(camera, target, meanwhile);
+        DrawScene(camera, target);
         if (meanwhile) meanwhile();
     }
     Graphics::Requests().resize(requestsOfFrame);
@@ -138,14 +138,13 @@ void CameraPass::Collect(const Camera& camera) {
     for (const Graphics::Request& request : Graphics::Requests()) AddRequest(request, camera, _list);
 }
 
-void CameraPass::DrawScene(const Camera& camera, const Target& target, std::function<void()>& meanwhile) {
+void CameraPass::DrawScene(const Camera& camera, const Target& target) {
     target.Bind();
     PublishView(camera);
     _list.Upload();
-    // The target is cleared once a second context has begun on its share, as the window may still have to be shown.
-    const DrawList::OwnOpaque own = _list.ShareOpaque();
     Device::Get().Clear(camera.clear == ClearMode::Depth ? std::nullopt : std::optional(camera.background));
-    _list.DrawOpaque(own, meanwhile);
+    _list.DrawThrough(DrawList::Stage::Commands);
+    _list.DrawThrough(DrawList::Stage::Opaque);
     if (camera.clear == ClearMode::Sky) DrawSky();
     DrawLayers(camera);
     _list.DrawThrough(DrawList::Stage::Transparent);

@@ -26,14 +26,14 @@ const Shared<RenderTexture>& Resized(Shared<RenderTexture>& texture, Vec2i size)
 /// camera's flat layers among them, and last the camera's image effect.
 class CameraPass {
 public:
-    /// `meanwhile` runs while a second context draws a share of the scene, or else once the scene is handed over,
-    /// before the image effect that has to wait for its pixels.
+    /// `meanwhile` runs once the scene is handed over, while the rasteriser fills it in, before the image effect
+    /// that has to wait for its pixels.
     void Draw(Camera& camera, const Target& target, std::function<void()> meanwhile = {});
 
 private:
     void Cull(Camera& camera);
     void Collect(const Camera& camera);
-    void DrawScene(const Camera& camera, const Target& target, std::function<void()>& meanwhile);
+    void DrawScene(const Camera& camera, const Target& target);
     void DrawSky();
     void DrawLayers(const Camera& camera);
 

@@ -9,18 +9,6 @@
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
-namespace {
-
-/// What share of the opaque triangles a second context draws, when it can; the first draws the rest and then lays
-/// the two together.
-constexpr float kShareApart = 0.5f;
-/// What a draw call costs the thread that makes it, in triangles.
-constexpr int kTrianglesPerCall = 90;
-/// Laying the second context's pixels in costs about as much as a share of 15,000 saves, as measured on the build
-/// screen; the road, with twice that, gains.
-constexpr int kLeastWorkApart = 20'000;
-
-} // namespace
 
 void DrawList::Reset(const Camera& camera) {
     _eye = camera.Owner().Position();
@@ -86,24 +74,6 @@ void DrawList::Upload() {
     Device::Get().SetInstances(_ordered);
 }
 
-DrawList::OwnOpaque DrawList::ShareOpaque() {
-    OwnOpaque own{CallsUpTo(EndOf(Stage::Commands))};
-    const std::vector<DrawCall> calls = CallsUpTo(EndOf(Stage::Opaque));
-    Device& device = Device::Get();
-    const auto firstApart = static_cast<std::ptrdiff_t>(device.CanDrawInParallel() ? ShareApart(calls) : calls.size());
-    own.shared = firstApart < std::ssize(calls) && device.StartParallel({calls.begin() + firstApart, calls.end()});
-    own.calls.insert(own.calls.end(), calls.begin(), own.shared ? calls.begin() + firstApart : calls.end());
-    return own;
-}
-
-void DrawList::DrawOpaque(const OwnOpaque& own, std::function<void()>& meanwhile) {
-    Device& device = Device::Get();
-    for (const DrawCall& call : own.calls) device.Draw(call.state, call.firstInstance, call.count);
-    if (!own.shared) return;
-    if (meanwhile) std::exchange(meanwhile, {})();
-    device.FinishParallel();
-}
-
 void DrawList::DrawThrough(Stage stage) {
     DrawUpTo(EndOf(stage));
 }
@@ -122,24 +92,6 @@ void DrawList::DrawBefore(const Rank& rank) {
 
 void DrawList::DrawUpTo(std::size_t end) {
     for (const DrawCall& call : CallsUpTo(end)) Device::Get().Draw(call.state, call.firstInstance, call.count);
-}
-
-std::size_t DrawList::ShareApart(std::span<const DrawCall> calls) {
-    const auto work = [](const DrawCall& call) {
-        const auto indices = static_cast<int>(call.state.mesh->Data().subMeshes[call.state.subMesh].size());
-        return kTrianglesPerCall + call.count * indices / 3;
-    };
-    const auto canGo = [](const DrawCall& call) {
-        const Shader::Settings& settings = call.state.material->GetShader()->GetSettings();
-        return !call.state.receivesShadows && settings.blend == Shader::Blend::Opaque &&
-               settings.depth == Shader::Depth::TestAndWrite;
-    };
-    int all = 0;
-    for (const DrawCall& call : calls) all += work(call);
-    std::size_t first = calls.size();
-    int apart = 0;
-    while (first > 0 && canGo(calls[first - 1]) && apart < all * kShareApart) apart += work(calls[--first]);
-    return apart >= kLeastWorkApart ? first : calls.size();
 }
 
 std::vector<DrawCall> DrawList::CallsUpTo(std::size_t end) {

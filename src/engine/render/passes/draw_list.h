@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <span>
 #include <vector>
 
 #include "engine/render/passes/contact_shadows.h"
@@ -40,15 +38,6 @@ public:
 
     /// Orders the draws and hands their instances to the device.
     void Upload();
-    /// The draws of the command buffers and the opaque ones that are left to this context.
-    struct OwnOpaque {
-        std::vector<DrawCall> calls;
-        bool shared = false; ///< Whether a second context draws the rest.
-    };
-    /// Hands a share of the opaque draws to a second context, if there is one, which starts on them at once.
-    OwnOpaque ShareOpaque();
-    /// Makes the draws that `ShareOpaque` left here. `meanwhile` runs while the second context draws, and is emptied.
-    void DrawOpaque(const OwnOpaque& own, std::function<void()>& meanwhile);
     /// Makes the draws not yet made, to the end of `stage`.
     void DrawThrough(Stage stage);
     /// Makes the transparent draws not yet made that come before `rank`.
@@ -71,8 +60,6 @@ private:
     void DrawUpTo(std::size_t end);
     /// Merges the items not yet drawn before `end` into calls, and counts them as drawn.
     std::vector<DrawCall> CallsUpTo(std::size_t end);
-    /// From which of `calls` on a second context can draw them, or their count if it had better not.
-    static std::size_t ShareApart(std::span<const DrawCall> calls);
 
     Vec3 _eye, _forward;
     Quat _viewRotation;
