@@ -115,11 +115,8 @@ struct Device::State {
     Texture blank{{1, 1}, Texture::Format::Rgba, {255, 255, 255, 255}};
     Mat4 viewProjection{1};
     Vec2i targetSize{1};
-    int targetSamples = 1;
-    bool targetHasDepth = true;
     bool targetIsWindow = false;
     std::function<void()> beforeDrawingOnWindow;
-    int frames = 0;
     std::vector<std::uint8_t> copiedOut;
 };
 
@@ -155,8 +152,6 @@ bool Device::CanDrawHalfFloats() const {
 void Device::SetTarget(const RenderTexture& texture, int samples) {
     Gl::CopyOf<Gl::Image>(texture).BindAsTarget(samples);
     _state->targetSize = texture.Size();
-    _state->targetSamples = samples;
-    _state->targetHasDepth = texture.GetFormat() == Texture::Format::Rgba;
     _state->targetIsWindow = false;
     glViewport(0, 0, texture.Size().x, texture.Size().y);
 }
@@ -164,8 +159,6 @@ void Device::SetTarget(const RenderTexture& texture, int samples) {
 void Device::SetWindowTarget(Vec2i size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     _state->targetSize = size;
-    _state->targetSamples = 1;
-    _state->targetHasDepth = true;
     _state->targetIsWindow = true;
     glViewport(0, 0, size.x, size.y);
 }
@@ -298,7 +291,6 @@ unsigned Device::ReadWindowInto(Vec2i size, std::vector<std::uint8_t>& pixels) {
 DrawStats Device::TakeStats() {
     _state->lane.EndFrame();
     glFlush();
-    ++_state->frames;
     ++Gl::Image::Frame();
     // The process keeps the memory that it frees, for the rasteriser's sake; what pictures and the compiler held is
     // handed back.
