@@ -1,5 +1,4 @@
 #include "engine/assets/content_files.h"
-#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/flat_layer.h"
 #include "engine/render/frame.h"

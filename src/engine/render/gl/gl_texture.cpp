@@ -79,8 +79,8 @@ void UploadMipLevels(const std::uint8_t* pixels, Vec2i size) {
     }
 }
 
-/// Every image of the window's context, in the order they were made. Cached
-/// textures, and so their images, may go only as the process exits.
+/// Every image of the window's context, in the order they were made. Cached textures, and so their images, may go
+/// only as the process exits.
 std::vector<Image*>& AllImages() {
     return Immortal<std::vector<Image*>>();
 }
