@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/assets/content_files.h"
 #include "engine/core/random.h"
 #include "prediction/error.h"
@@ -64,6 +66,25 @@ TEST_F(ModelBundle, TheShippedModelsGiveTheTrainersClusters) {
         }
         EXPECT_EQ(clusters.size(), 7u) << name;
     }
+}
+
+// A prediction is made once, so the runtime's code is not kept in memory for the rest of the game.
+TEST_F(ModelBundle, TheRuntimeIsLetGoAfterAPrediction) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "under the address sanitizer the runtime stays mapped after it is closed";
+#endif
+    const auto runtimeMapped = [] {
+        std::ifstream maps("/proc/self/maps");
+        std::string line;
+        while (std::getline(maps, line))
+            if (line.find("libonnxruntime") != std::string::npos) return true;
+        return false;
+    };
+    const std::string model = ZipHelper::ReadBytesFromEntry(ShippedBundle(), "speed.onnx");
+    const auto player = TrainedClusters("speed")["players"][0];
+    EXPECT_EQ(Predictor::PredictCluster(model, player["features"].get<std::vector<float>>()),
+              player["cluster"].get<int>());
+    EXPECT_FALSE(runtimeMapped());
 }
 
 TEST_F(ModelBundle, AMangledBundleIsRefusedOrGivesAStatus) {

@@ -27,19 +27,35 @@ struct ApiBase {
     const char* (*GetVersionString)();
 };
 
-const AnyFunction* LoadApi() {
-    void* library = dlopen((Engine::Paths::Dependencies() + kLibrary).c_str(), RTLD_NOW | RTLD_LOCAL);
-    void* entry = library ? dlsym(library, "OrtGetApiBase") : nullptr;
-    if (!entry) throw Error("ONNX Runtime cannot be loaded");
-    const AnyFunction* api = reinterpret_cast<const ApiBase* (*)()>(entry)()->GetApi(kApiVersion);
-    if (!api) throw Error("ONNX Runtime is too old");
-    return api;
-}
+/// The library while a run needs it. A prediction is made once in a player's life, so its code is not kept mapped
+/// for the rest of the game.
+class Library {
+public:
+    Library() : _handle(dlopen((Engine::Paths::Dependencies() + kLibrary).c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        void* entry = _handle ? dlsym(_handle.get(), "OrtGetApiBase") : nullptr;
+        if (!entry) throw Error("ONNX Runtime cannot be loaded");
+        Api = reinterpret_cast<const ApiBase* (*)()>(entry)()->GetApi(kApiVersion);
+        if (!Api) throw Error("ONNX Runtime is too old");
+    }
+
+    ~Library() { Api = nullptr; }
+
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    static inline const AnyFunction* Api = nullptr;
+
+private:
+    struct Close {
+        void operator()(void* handle) const { dlclose(handle); }
+    };
+
+    std::unique_ptr<void, Close> _handle;
+};
 
 template <class Function>
 Function* At(int slot) {
-    static const AnyFunction* const api = LoadApi();
-    return reinterpret_cast<Function*>(api[slot]);
+    return reinterpret_cast<Function*>(Library::Api[slot]);
 }
 
 /// One of the library's objects, which the function at `ReleaseSlot` frees.
@@ -138,6 +154,7 @@ int64_t FirstInteger(Tensor& output) {
 } // namespace
 
 int64_t RunClassifier(std::string_view model, std::span<const float> row) {
+    const Library library; // outlives every object of the library below
     const Owned<Env> env(CreateEnv(kLogOnlyFatal, "prediction"));
     DisableTelemetryEvents(env.get());
     const Owned<Session> session = OpenSession(*env, model);
