@@ -3,6 +3,7 @@
 #include "engine/render/flat_layer.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/gl/gl_texture.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
@@ -18,6 +19,10 @@ using Testing::IsColor;
 constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
+
+std::uint8_t Byte(float channel) {
+    return static_cast<std::uint8_t>(channel * 255);
+}
 
 std::array<FlatVertex, 4> Corners(Rect rect, Color color) {
     return {{{rect.min, {0, 0}, color},
@@ -267,6 +272,66 @@ TEST_F(Drawing, APictureLongUnusedIsLetGoAndLooksTheSameWhenShownAgainButARender
     EXPECT_EQ(paintings, 2);
     EXPECT_THAT(Pixel(50, 25), IsColor(0, 1, 0));
     EXPECT_THAT(Pixel(50, 75), IsColor(0, 0, 1));
+}
+
+// Three pictures of 1024 by 1024 pixels: two fit within what is kept, three do not.
+TEST_F(Drawing, PicturesBeyondWhatIsKeptLetTheLongestUnusedGoButNotThoseOfTheScreenShown) {
+    constexpr int kSide = 1024;
+    struct Shown {
+        Color color;
+        std::shared_ptr<Texture> texture;
+        bool shown = false;
+        int paintings = 0;
+    };
+    std::array<Shown, 3> pictures{{{kRed}, {kGreen}, {kBlue}}};
+    for (Shown& picture : pictures) {
+        picture.texture = std::make_shared<Texture>(Vec2i(kSide), [&picture] {
+            ++picture.paintings;
+            const Color& color = picture.color;
+            std::vector<std::uint8_t> pixels;
+            for (int i = 0; i < kSide * kSide; ++i)
+                pixels.insert(pixels.end(), {Byte(color.r), Byte(color.g), Byte(color.b), 255});
+            return pixels;
+        });
+    }
+    const Picture layer({}, [&](Painter& painter) {
+        for (int i = 0; i < 3; ++i) {
+            const float left = 10 + 60.0f * i;
+            if (pictures[i].shown) painter.AddQuad(pictures[i].texture, Corners({{left, 10}, {left + 50, 60}}, kWhite));
+        }
+    });
+    const auto drawOnly = [&](std::initializer_list<int> shown) {
+        for (Shown& picture : pictures) picture.shown = false;
+        for (const int i : shown) pictures[i].shown = true;
+        Draw();
+        for (const int i : shown)
+            EXPECT_THAT(Pixel(35 + 60 * i, 35), IsColor(pictures[i].color.r, pictures[i].color.g, pictures[i].color.b))
+                << i;
+    };
+    const auto held = [&] {
+        std::vector<bool> kept;
+        for (const Shown& picture : pictures) kept.push_back(picture.texture->gpu.object != nullptr);
+        return kept;
+    };
+
+    drawOnly({0});
+    drawOnly({1});
+    EXPECT_EQ(held(), std::vector<bool>({true, true, false}));
+    drawOnly({2});
+    EXPECT_EQ(held(), std::vector<bool>({false, true, true}));
+    EXPECT_LE(Gl::Image::BytesHeld(), Gl::Image::kBytesKept);
+
+    const auto paintings = [&] {
+        std::vector<int> counts;
+        for (const Shown& picture : pictures) counts.push_back(picture.paintings);
+        return counts;
+    };
+    drawOnly({0, 1, 2});
+    EXPECT_EQ(held(), std::vector<bool>({true, true, true}));
+    EXPECT_EQ(pictures[0].paintings, 2);
+    const std::vector<int> before = paintings();
+    drawOnly({0, 1, 2});
+    EXPECT_EQ(paintings(), before);
 }
 
 TEST_F(Drawing, AClipLimitsItsOwnLayerOnly) {

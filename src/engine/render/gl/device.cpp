@@ -18,6 +18,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/painter.h"
+#include "engine/scene/scenes.h"
 
 namespace Engine {
 namespace {
@@ -118,14 +119,17 @@ struct Device::State {
     bool targetIsWindow = false;
     std::function<void()> beforeDrawingOnWindow;
     std::vector<std::uint8_t> copiedOut;
+    Subscription sceneChange = Subscription::None;
 };
 
 Device::Device() : _state(std::make_unique<State>()) {
+    _state->sceneChange = Scenes::Loaded.SubscribeUnowned([] { Gl::Image::SceneChanged(); });
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
 
 Device::~Device() {
+    Scenes::Loaded.Unsubscribe(_state->sceneChange);
     ++Gl::CurrentContext();
 }
 
@@ -294,8 +298,8 @@ DrawStats Device::TakeStats() {
     ++Gl::Image::Frame();
     // The process keeps the memory that it frees, for the rasteriser's sake; what pictures and the compiler held is
     // handed back.
-    const bool compilerReleased = Gl::ReleaseCompiler();
-    if (Gl::Image::ForgetUnused(kFramesToKeepUnusedImages) || compilerReleased) malloc_trim(0);
+    const bool linked = Gl::LinkedAny();
+    if (Gl::Image::ForgetUnused(kFramesToKeepUnusedImages) || linked) malloc_trim(0);
     return std::exchange(_state->lane.stats, {});
 }
 

@@ -12,8 +12,8 @@
 namespace Engine::Gl {
 namespace {
 
-/// Whether a program was linked since the compiler last let its own data go.
-bool compilerInUse = false;
+/// Whether a program was linked since `LinkedAny` was last asked.
+bool linkedAny = false;
 
 constexpr const char* kVersion = "#version 300 es\n";
 constexpr const char* kPrecision = "precision highp float;\n";
@@ -80,7 +80,8 @@ Program::Program(const Shader& shader, Variant variant) {
     std::string errors = AttachStage(_program, GL_VERTEX_SHADER, VertexStage(shader, variant));
     errors += AttachStage(_program, GL_FRAGMENT_SHADER, FragmentStage(shader, variant));
     glLinkProgram(_program);
-    compilerInUse = true;
+    glReleaseShaderCompiler();
+    linkedAny = true;
     DetachStages(_program);
     GLint linked = GL_FALSE;
     glGetProgramiv(_program, GL_LINK_STATUS, &linked);
@@ -92,10 +93,8 @@ Program::Program(const Shader& shader, Variant variant) {
     FindUniforms();
 }
 
-bool ReleaseCompiler() {
-    if (!std::exchange(compilerInUse, false)) return false;
-    glReleaseShaderCompiler();
-    return true;
+bool LinkedAny() {
+    return std::exchange(linkedAny, false);
 }
 
 void Program::FindUniforms() {

@@ -49,10 +49,10 @@ private:
     Mat4 _viewProjection{0};
 };
 
-/// The compiler keeps what it knows of the shading language, 6.6 MB for a software rasteriser, from the first shader
-/// that it builds until told to let it go; it is made again, in about 4 ms, for the next. Between frames, if a
-/// program was linked since the last call, lets it go and tells so.
-bool ReleaseCompiler();
+/// Whether a program was linked since the last call. The compiler keeps what it knows of the shading language, 6.6 MB
+/// for a software rasteriser, from the first shader that it builds until told to let it go, so each program lets it
+/// go once linked; it is made again, in about 4 ms, for the next.
+bool LinkedAny();
 
 /// The variants of a shader, each built when it is first needed.
 class Programs {

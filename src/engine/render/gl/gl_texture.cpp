@@ -85,6 +85,21 @@ std::vector<Image*>& AllImages() {
     return Immortal<std::vector<Image*>>();
 }
 
+/// The first frame of the scene shown.
+int sceneStart = 0;
+
+/// The texture is uploaded again when next drawn.
+void Forget(const Texture& texture) {
+    texture.gpu.object.reset();
+    texture.gpu.context = 0;
+}
+
+std::int64_t BytesOf(Vec2i size, Texture::Format format, bool mipLevels) {
+    const int pixel = format == Texture::Format::Field ? 1 : 4;
+    const std::int64_t bytes = std::int64_t{size.x} * size.y * pixel;
+    return mipLevels ? bytes + bytes / 3 : bytes;
+}
+
 } // namespace
 
 Image::Image() : _lastBound(Frame()) {
@@ -106,11 +121,36 @@ bool Image::ForgetUnused(int frames) {
         const bool idle = Frame() - image->_lastBound >= frames;
         if (idle && image->_source && image->_source->CanUploadAgain()) unused.push_back(image->_source);
     }
-    for (const Texture* texture : unused) {
-        texture->gpu.object.reset();
-        texture->gpu.context = 0;
-    }
+    for (const Texture* texture : unused) Forget(*texture);
     return !unused.empty();
+}
+
+std::int64_t Image::BytesHeld() {
+    std::int64_t held = 0;
+    for (const Image* image : AllImages()) held += image->_bytes;
+    return held;
+}
+
+void Image::SceneChanged() {
+    sceneStart = Frame();
+}
+
+void Image::MakeRoom(std::int64_t bytes) const {
+    std::int64_t held = BytesHeld() - _bytes;
+    if (held + bytes <= kBytesKept) return;
+    std::vector<const Image*> candidates;
+    for (const Image* image : AllImages()) {
+        const bool idle = image->_lastBound < std::max(Frame() - 1, sceneStart);
+        if (idle && image->_source && image->_source->CanUploadAgain()) candidates.push_back(image);
+    }
+    std::ranges::stable_sort(candidates, {}, &Image::_lastBound);
+    std::vector<const Texture*> forgotten;
+    for (const Image* image : candidates) {
+        if (held + bytes <= kBytesKept) break;
+        held -= image->_bytes;
+        forgotten.push_back(image->_source);
+    }
+    for (const Texture* texture : forgotten) Forget(*texture);
 }
 
 void Image::Upload(const Texture& texture) {
@@ -120,6 +160,9 @@ void Image::Upload(const Texture& texture) {
     const bool hasPixels = !texture.Pixels().empty();
     const bool mipLevels = hasPixels && texture.GetFormat() == Texture::Format::Rgba;
     const Layout layout = LayoutOf(texture.GetFormat());
+    const std::int64_t bytes = BytesOf(_size, texture.GetFormat(), mipLevels);
+    MakeRoom(bytes);
+    _bytes = bytes;
 
     Bind();
     // Set first, so that the device sets aside room for the mip levels only where there will be some.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -20,6 +21,10 @@ struct StandIn {
 /// A texture's image and, for a render texture, the framebuffers that draw into it.
 class Image {
 public:
+    /// The device's copies of pictures are kept within this, counting four bytes a pixel and a third more for mip
+    /// levels. Going from one screen to the next would otherwise hold the pictures of both, and of the one before.
+    static constexpr std::int64_t kBytesKept = std::int64_t{12} << 20;
+
     Image();
     ~Image();
     Image(const Image&) = delete;
@@ -35,6 +40,10 @@ public:
     /// `frames` frames and whose pixels can be had again. The texture is uploaded again when next drawn. Tells
     /// whether it let any go.
     static bool ForgetUnused(int frames);
+    /// What the device holds of the images of all textures.
+    static std::int64_t BytesHeld();
+    /// A new scene is shown from the next frame on: what the old one drew may go as soon as room is needed.
+    static void SceneChanged();
 
     /// Binds for drawing; with `samples` above 1, a multisampled stand-in that `Resolve` averages into the image.
     void BindAsTarget(int samples);
@@ -42,6 +51,11 @@ public:
     void CopyToWindow() const;
 
 private:
+    /// Lets go of the images of textures that were bound neither in this frame nor in the last and whose pixels can
+    /// be had again, the longest unused first, until `bytes` more fit within `kBytesKept` beside the rest. What the
+    /// last frame drew is spared, or a screen that needs more than that would paint its pictures anew in every frame,
+    /// unless a scene that is gone drew it.
+    void MakeRoom(std::int64_t bytes) const;
     void CreateTarget(int samples);
     void Copy(unsigned from, unsigned to) const;
 
@@ -49,6 +63,7 @@ private:
     const Texture* _source = nullptr;
     mutable int _lastBound = 0;
     Vec2i _size{};
+    std::int64_t _bytes = 0;
     bool _needsDepth = false;
     int _samples = 0;
     std::optional<Name> _frame;
