@@ -2,6 +2,7 @@
 
 #include "engine/assets/content_files.h"
 #include "engine/core/routine.h"
+#include "engine/core/time.h"
 #include "engine/scene/event_list.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -112,7 +113,9 @@ TEST_F(LifeCycle, AFrameRunsItsPhasesInOrderAndAStallIsCapped) {
     Utils::TimerExtension::Delay(0, [] { calls.emplace_back("timer"); });
     Tweens::After(object.Get(), 0, [] { calls.emplace_back("tween"); });
     TakeCalls();
-    RunFrames(1, 0.045f);
+    // Earlier frames in the process may have left part of a step owed; this frame brings the clock to 0.045 s past
+    // the last step.
+    RunFrames(1, 0.045f - Time::FixedFraction() * Time::kFixedDelta);
     EXPECT_THAT(TakeCalls(), ElementsAre("A first", "A fixed", "A fixed", "timer", "A update", "tween", "A late"));
 
     RunFrames(1, 60);
