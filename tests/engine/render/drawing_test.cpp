@@ -274,7 +274,7 @@ TEST_F(Drawing, APictureLongUnusedIsLetGoAndLooksTheSameWhenShownAgainButARender
     EXPECT_THAT(Pixel(50, 75), IsColor(0, 0, 1));
 }
 
-// Three pictures of 1024 by 1024 pixels: two fit within what is kept, three do not.
+// Pictures of 1024 by 1024 pixels: two fit within what is kept, three do not.
 TEST_F(Drawing, PicturesBeyondWhatIsKeptLetTheLongestUnusedGoButNotThoseOfTheScreenShown) {
     constexpr int kSide = 1024;
     struct Shown {
@@ -283,7 +283,7 @@ TEST_F(Drawing, PicturesBeyondWhatIsKeptLetTheLongestUnusedGoButNotThoseOfTheScr
         bool shown = false;
         int paintings = 0;
     };
-    std::array<Shown, 3> pictures{{{kRed}, {kGreen}, {kBlue}}};
+    std::array<Shown, 4> pictures{{{kRed}, {kGreen}, {kBlue}, {kWhite}}};
     for (Shown& picture : pictures) {
         picture.texture = std::make_shared<Texture>(Vec2i(kSide), [&picture] {
             ++picture.paintings;
@@ -295,9 +295,9 @@ TEST_F(Drawing, PicturesBeyondWhatIsKeptLetTheLongestUnusedGoButNotThoseOfTheScr
         });
     }
     const Picture layer({}, [&](Painter& painter) {
-        for (int i = 0; i < 3; ++i) {
-            const float left = 10 + 60.0f * i;
-            if (pictures[i].shown) painter.AddQuad(pictures[i].texture, Corners({{left, 10}, {left + 50, 60}}, kWhite));
+        for (int i = 0; i < std::ssize(pictures); ++i) {
+            const float left = 10 + 45.0f * i;
+            if (pictures[i].shown) painter.AddQuad(pictures[i].texture, Corners({{left, 10}, {left + 40, 50}}, kWhite));
         }
     });
     const auto drawOnly = [&](std::initializer_list<int> shown) {
@@ -305,7 +305,7 @@ TEST_F(Drawing, PicturesBeyondWhatIsKeptLetTheLongestUnusedGoButNotThoseOfTheScr
         for (const int i : shown) pictures[i].shown = true;
         Draw();
         for (const int i : shown)
-            EXPECT_THAT(Pixel(35 + 60 * i, 35), IsColor(pictures[i].color.r, pictures[i].color.g, pictures[i].color.b))
+            EXPECT_THAT(Pixel(30 + 45 * i, 30), IsColor(pictures[i].color.r, pictures[i].color.g, pictures[i].color.b))
                 << i;
     };
     const auto held = [&] {
@@ -316,9 +316,9 @@ TEST_F(Drawing, PicturesBeyondWhatIsKeptLetTheLongestUnusedGoButNotThoseOfTheScr
 
     drawOnly({0});
     drawOnly({1});
-    EXPECT_EQ(held(), std::vector<bool>({true, true, false}));
+    EXPECT_EQ(held(), std::vector<bool>({true, true, false, false}));
     drawOnly({2});
-    EXPECT_EQ(held(), std::vector<bool>({false, true, true}));
+    EXPECT_EQ(held(), std::vector<bool>({false, true, true, false}));
     EXPECT_LE(Gl::Image::BytesHeld(), Gl::Image::kBytesKept);
 
     const auto paintings = [&] {
@@ -327,11 +327,43 @@ TEST_F(Drawing, PicturesBeyondWhatIsKeptLetTheLongestUnusedGoButNotThoseOfTheScr
         return counts;
     };
     drawOnly({0, 1, 2});
-    EXPECT_EQ(held(), std::vector<bool>({true, true, true}));
+    EXPECT_EQ(held(), std::vector<bool>({true, true, true, false}));
     EXPECT_EQ(pictures[0].paintings, 2);
     const std::vector<int> before = paintings();
     drawOnly({0, 1, 2});
     EXPECT_EQ(paintings(), before);
+
+    // What the last frame drew is spared only while its scene is shown: two of the three, unused alike, go.
+    Gl::Image::SceneChanged();
+    drawOnly({3});
+    const std::vector<bool> kept = held();
+    EXPECT_EQ(std::ranges::count(kept, true), 2);
+    EXPECT_TRUE(kept[3]);
+}
+
+// A picture too large for what is kept beside one that changes after two frames unseen, as the glyph atlas does.
+TEST_F(Drawing, APictureUploadedAgainDoesNotMakeRoomByLettingItselfGo) {
+    constexpr int kLargeSide = 1600;
+    const auto large = std::make_shared<Texture>(
+        Vec2i(kLargeSide), [] { return std::vector<std::uint8_t>(std::size_t{kLargeSide} * kLargeSide * 4, 255); });
+    const std::array<std::uint8_t, 4> green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 4; ++i) pixels.insert(pixels.end(), green.begin(), green.end());
+    const auto changing = std::make_shared<Texture>(Vec2i(2), Texture::Format::Rgba, pixels);
+    bool changingShown = true;
+    const Picture layer({}, [&](Painter& painter) {
+        painter.AddQuad(large, Corners({{0, 0}, {50, 50}}, kWhite));
+        if (changingShown) painter.AddQuad(changing, Corners({{100, 100}, {150, 150}}, kWhite));
+    });
+    Draw();
+    changingShown = false;
+    Draw();
+    Draw();
+    for (int corner = 0; corner < 4; ++corner) changing->SetPixels({corner % 2, corner / 2}, Vec2i(1), blue);
+    changingShown = true;
+    Draw();
+    EXPECT_NE(changing->gpu.object, nullptr);
+    EXPECT_THAT(Pixel(125, 125), IsColor(0, 0, 1));
 }
 
 TEST_F(Drawing, AClipLimitsItsOwnLayerOnly) {

@@ -296,8 +296,8 @@ DrawStats Device::TakeStats() {
     _state->lane.EndFrame();
     glFlush();
     ++Gl::Image::Frame();
-    // The process keeps the memory that it frees, for the rasteriser's sake; what pictures and the compiler held is
-    // handed back.
+    // The process keeps the memory that it frees, for the rasteriser's sake; what pictures that were let go and the
+    // compiler held is handed back.
     const bool linked = Gl::LinkedAny();
     if (Gl::Image::ForgetUnused(kFramesToKeepUnusedImages) || linked) malloc_trim(0);
     return std::exchange(_state->lane.stats, {});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -87,6 +88,8 @@ std::vector<Image*>& AllImages() {
 
 /// The first frame of the scene shown.
 int sceneStart = 0;
+/// Whether an upload let an image go since `ForgetUnused` last told.
+bool madeRoom = false;
 
 /// The texture is uploaded again when next drawn.
 void Forget(const Texture& texture) {
@@ -122,7 +125,7 @@ bool Image::ForgetUnused(int frames) {
         if (idle && image->_source && image->_source->CanUploadAgain()) unused.push_back(image->_source);
     }
     for (const Texture* texture : unused) Forget(*texture);
-    return !unused.empty();
+    return std::exchange(madeRoom, false) || !unused.empty();
 }
 
 std::int64_t Image::BytesHeld() {
@@ -141,7 +144,7 @@ void Image::MakeRoom(std::int64_t bytes) const {
     std::vector<const Image*> candidates;
     for (const Image* image : AllImages()) {
         const bool idle = image->_lastBound < std::max(Frame() - 1, sceneStart);
-        if (idle && image->_source && image->_source->CanUploadAgain()) candidates.push_back(image);
+        if (idle && image != this && image->_source && image->_source->CanUploadAgain()) candidates.push_back(image);
     }
     std::ranges::stable_sort(candidates, {}, &Image::_lastBound);
     std::vector<const Texture*> forgotten;
@@ -151,6 +154,7 @@ void Image::MakeRoom(std::int64_t bytes) const {
         forgotten.push_back(image->_source);
     }
     for (const Texture* texture : forgotten) Forget(*texture);
+    madeRoom = madeRoom || !forgotten.empty();
 }
 
 void Image::Upload(const Texture& texture) {

@@ -21,8 +21,9 @@ struct StandIn {
 /// A texture's image and, for a render texture, the framebuffers that draw into it.
 class Image {
 public:
-    /// The device's copies of pictures are kept within this, counting four bytes a pixel and a third more for mip
-    /// levels. Going from one screen to the next would otherwise hold the pictures of both, and of the one before.
+    /// An upload makes room within this by letting go of pictures that the screen shown does not draw, counting four
+    /// bytes a pixel (one for a field) and a third more for mip levels. Going from one screen to the next would
+    /// otherwise hold the pictures of both, and of the one before. What the screen shown draws stays, however much.
     static constexpr std::int64_t kBytesKept = std::int64_t{12} << 20;
 
     Image();
@@ -38,7 +39,7 @@ public:
     static int& Frame();
     /// On the window's thread, between frames: lets go of the images of textures that were not bound in the last
     /// `frames` frames and whose pixels can be had again. The texture is uploaded again when next drawn. Tells
-    /// whether it let any go.
+    /// whether it, or an upload that made room since the last call, let any go.
     static bool ForgetUnused(int frames);
     /// What the device holds of the images of all textures.
     static std::int64_t BytesHeld();
@@ -51,8 +52,8 @@ public:
     void CopyToWindow() const;
 
 private:
-    /// Lets go of the images of textures that were bound neither in this frame nor in the last and whose pixels can
-    /// be had again, the longest unused first, until `bytes` more fit within `kBytesKept` beside the rest. What the
+    /// Lets go of the images of other textures that were bound neither in this frame nor in the last and whose pixels
+    /// can be had again, the longest unused first, until `bytes` more fit within `kBytesKept` beside the rest. What the
     /// last frame drew is spared, or a screen that needs more than that would paint its pictures anew in every frame,
     /// unless a scene that is gone drew it.
     void MakeRoom(std::int64_t bytes) const;
