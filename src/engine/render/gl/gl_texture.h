@@ -54,8 +54,8 @@ public:
 private:
     /// Lets go of the images of other textures that were bound neither in this frame nor in the last and whose pixels
     /// can be had again, the longest unused first, until `bytes` more fit within `kBytesKept` beside the rest. What the
-    /// last frame drew is spared, or a screen that needs more than that would paint its pictures anew in every frame,
-    /// unless a scene that is gone drew it.
+    /// last frame drew is spared unless a scene that is gone drew it; otherwise a screen that needs more than that
+    /// would paint its pictures anew in every frame.
     void MakeRoom(std::int64_t bytes) const;
     void CreateTarget(int samples);
     void Copy(unsigned from, unsigned to) const;
