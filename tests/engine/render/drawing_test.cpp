@@ -20,8 +20,12 @@ constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
 
-std::uint8_t Byte(float channel) {
-    return static_cast<std::uint8_t>(channel * 255);
+/// `count` pixels of one opaque colour.
+std::vector<std::uint8_t> Solid(int count, Color color) {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(channel * 255); };
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < count; ++i) pixels.insert(pixels.end(), {byte(color.r), byte(color.g), byte(color.b), 255});
+    return pixels;
 }
 
 std::array<FlatVertex, 4> Corners(Rect rect, Color color) {
@@ -287,11 +291,7 @@ TEST_F(Drawing, PicturesBeyondWhatIsKeptLetTheLongestUnusedGoButNotThoseOfTheScr
     for (Shown& picture : pictures) {
         picture.texture = std::make_shared<Texture>(Vec2i(kSide), [&picture] {
             ++picture.paintings;
-            const Color& color = picture.color;
-            std::vector<std::uint8_t> pixels;
-            for (int i = 0; i < kSide * kSide; ++i)
-                pixels.insert(pixels.end(), {Byte(color.r), Byte(color.g), Byte(color.b), 255});
-            return pixels;
+            return Solid(kSide * kSide, picture.color);
         });
     }
     const Picture layer({}, [&](Painter& painter) {
@@ -344,12 +344,9 @@ TEST_F(Drawing, PicturesBeyondWhatIsKeptLetTheLongestUnusedGoButNotThoseOfTheScr
 // A picture too large for what is kept beside one that changes after two frames unseen, as the glyph atlas does.
 TEST_F(Drawing, APictureUploadedAgainDoesNotMakeRoomByLettingItselfGo) {
     constexpr int kLargeSide = 1600;
-    const auto large = std::make_shared<Texture>(
-        Vec2i(kLargeSide), [] { return std::vector<std::uint8_t>(std::size_t{kLargeSide} * kLargeSide * 4, 255); });
-    const std::array<std::uint8_t, 4> green{0, 255, 0, 255}, blue{0, 0, 255, 255};
-    std::vector<std::uint8_t> pixels;
-    for (int i = 0; i < 4; ++i) pixels.insert(pixels.end(), green.begin(), green.end());
-    const auto changing = std::make_shared<Texture>(Vec2i(2), Texture::Format::Rgba, pixels);
+    const auto large =
+        std::make_shared<Texture>(Vec2i(kLargeSide), [] { return Solid(kLargeSide * kLargeSide, kWhite); });
+    const auto changing = std::make_shared<Texture>(Vec2i(2), Texture::Format::Rgba, Solid(4, kGreen));
     bool changingShown = true;
     const Picture layer({}, [&](Painter& painter) {
         painter.AddQuad(large, Corners({{0, 0}, {50, 50}}, kWhite));
@@ -359,7 +356,7 @@ TEST_F(Drawing, APictureUploadedAgainDoesNotMakeRoomByLettingItselfGo) {
     changingShown = false;
     Draw();
     Draw();
-    for (int corner = 0; corner < 4; ++corner) changing->SetPixels({corner % 2, corner / 2}, Vec2i(1), blue);
+    changing->SetPixels({0, 0}, Vec2i(2), Solid(4, kBlue));
     changingShown = true;
     Draw();
     EXPECT_NE(changing->gpu.object, nullptr);
