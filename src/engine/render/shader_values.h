@@ -33,12 +33,18 @@ public:
         ShaderName name;
         Vec4 numbers{};
         Shared<Texture> texture;
+        /// The finest mip level of `texture` that drawing needs, so the device need hold none finer.
+        int finestLevel = 0;
     };
 
     void SetFloat(ShaderName name, float value) { SetVector(name, Vec4(value, 0, 0, 0)); }
     void SetColor(ShaderName name, const Color& value) { SetVector(name, value.ToVec4()); }
     void SetVector(ShaderName name, const Vec4& value) { Slot(name).numbers = value; }
-    void SetTexture(ShaderName name, Shared<Texture> value) { Slot(name).texture = std::move(value); }
+    void SetTexture(ShaderName name, Shared<Texture> value, int finestLevel = 0) {
+        Value& slot = Slot(name);
+        slot.texture = std::move(value);
+        slot.finestLevel = finestLevel;
+    }
 
     /// The getters give zero or nothing for a value that is not set.
     float GetFloat(ShaderName name) const { return GetVector(name).x; }

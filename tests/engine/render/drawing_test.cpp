@@ -28,11 +28,12 @@ std::vector<std::uint8_t> Solid(int count, Color color) {
     return pixels;
 }
 
-std::array<FlatVertex, 4> Corners(Rect rect, Color color) {
+/// Shows the part of the texture from uv (0, 0) to `uv`.
+std::array<FlatVertex, 4> Corners(Rect rect, Color color, Vec2 uv = Vec2(1)) {
     return {{{rect.min, {0, 0}, color},
-             {{rect.min.x, rect.max.y}, {0, 1}, color},
-             {rect.max, {1, 1}, color},
-             {{rect.max.x, rect.min.y}, {1, 0}, color}}};
+             {{rect.min.x, rect.max.y}, {0, uv.y}, color},
+             {rect.max, uv, color},
+             {{rect.max.x, rect.min.y}, {uv.x, 0}, color}}};
 }
 
 class Picture final : public FlatLayer {
@@ -278,7 +279,7 @@ TEST_F(Drawing, APictureLongUnusedIsLetGoAndLooksTheSameWhenShownAgainButARender
     EXPECT_THAT(Pixel(50, 75), IsColor(0, 0, 1));
 }
 
-// Pictures of 1024 by 1024 pixels: two fit within what is kept, three do not.
+// Pictures of 1024 by 1024 pixels, a part of each shown pixel for pixel: two fit within what is kept, three do not.
 TEST_F(Drawing, PicturesBeyondWhatIsKeptLetTheLongestUnusedGoButNotThoseOfTheScreenShown) {
     constexpr int kSide = 1024;
     struct Shown {
@@ -297,7 +298,8 @@ TEST_F(Drawing, PicturesBeyondWhatIsKeptLetTheLongestUnusedGoButNotThoseOfTheScr
     const Picture layer({}, [&](Painter& painter) {
         for (int i = 0; i < std::ssize(pictures); ++i) {
             const float left = 10 + 45.0f * i;
-            if (pictures[i].shown) painter.AddQuad(pictures[i].texture, Corners({{left, 10}, {left + 40, 50}}, kWhite));
+            if (!pictures[i].shown) continue;
+            painter.AddQuad(pictures[i].texture, Corners({{left, 10}, {left + 40, 50}}, kWhite, Vec2(40.0f / kSide)));
         }
     });
     const auto drawOnly = [&](std::initializer_list<int> shown) {
@@ -349,7 +351,7 @@ TEST_F(Drawing, APictureUploadedAgainDoesNotMakeRoomByLettingItselfGo) {
     const auto changing = std::make_shared<Texture>(Vec2i(2), Texture::Format::Rgba, Solid(4, kGreen));
     bool changingShown = true;
     const Picture layer({}, [&](Painter& painter) {
-        painter.AddQuad(large, Corners({{0, 0}, {50, 50}}, kWhite));
+        painter.AddQuad(large, Corners({{0, 0}, {50, 50}}, kWhite, Vec2(50.0f / kLargeSide)));
         if (changingShown) painter.AddQuad(changing, Corners({{100, 100}, {150, 150}}, kWhite));
     });
     Draw();
@@ -361,6 +363,58 @@ TEST_F(Drawing, APictureUploadedAgainDoesNotMakeRoomByLettingItselfGo) {
     Draw();
     EXPECT_NE(changing->gpu.object, nullptr);
     EXPECT_THAT(Pixel(125, 125), IsColor(0, 0, 1));
+}
+
+// Each pixel of a picture has a colour of its own, so that every mip level differs from the next.
+TEST_F(Drawing, APictureShownSmallHoldsOnlyTheLevelsItNeedsAndLooksAsItDoesWithAll) {
+    constexpr Vec2 kCorner(10);
+    struct Case {
+        Vec2i size;
+        float side; ///< Of the square that shows it.
+        int firstLevel;
+    };
+    const auto bytesFrom = [](Vec2i size, int level) {
+        const std::int64_t bytes = std::int64_t{size.x >> level} * (size.y >> level) * 4;
+        return bytes + bytes / 3;
+    };
+    // The picture of each case replaces the one before from the case's first frame on.
+    const std::int64_t heldBefore = Gl::Image::BytesHeld();
+    for (const Case& shown : {Case{Vec2i(256), 180, 0}, Case{Vec2i(256), 60, 1}, Case{Vec2i(256), 24, 2},
+                              Case{Vec2i(256), 10, 4}, Case{{260, 124}, 10, 2}}) {
+        SCOPED_TRACE(testing::Message() << shown.size.x << " shown at " << shown.side);
+        int paintings = 0;
+        const auto picture = std::make_shared<Texture>(shown.size, [&] {
+            ++paintings;
+            std::vector<std::uint8_t> pixels;
+            for (int i = 0; i < shown.size.x * shown.size.y; ++i) {
+                pixels.insert(pixels.end(), {static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 101 >> 3),
+                                             static_cast<std::uint8_t>(i * 7 >> 5), 255});
+            }
+            return pixels;
+        });
+        bool wholeToo = false;
+        const Picture layer({}, [&](Painter& painter) {
+            if (wholeToo) painter.AddQuad(picture, Corners({Vec2(0), Vec2(shown.size)}, kWhite));
+            painter.AddQuad(picture, Corners({kCorner, kCorner + shown.side}, kWhite));
+        });
+        const auto pixels = [&] {
+            std::vector<Color> colors;
+            for (int y = 0; y < static_cast<int>(shown.side); ++y) {
+                for (int x = 0; x < static_cast<int>(shown.side); ++x) colors.push_back(Pixel(10 + x, 10 + y));
+            }
+            return colors;
+        };
+        Draw();
+        EXPECT_EQ(Gl::Image::BytesHeld() - heldBefore, bytesFrom(shown.size, shown.firstLevel));
+        const std::vector<Color> alone = pixels();
+
+        // Shown at its full size as well, it is uploaded again with all its levels.
+        wholeToo = true;
+        Draw();
+        EXPECT_EQ(Gl::Image::BytesHeld() - heldBefore, bytesFrom(shown.size, 0));
+        EXPECT_EQ(paintings, shown.firstLevel == 0 ? 1 : 2);
+        EXPECT_TRUE(alone == pixels());
+    }
 }
 
 TEST_F(Drawing, AClipLimitsItsOwnLayerOnly) {

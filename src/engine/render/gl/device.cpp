@@ -4,7 +4,9 @@
 #include <malloc.h>
 
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -77,6 +79,30 @@ void OpaqueFromBgra(std::vector<std::uint8_t>& pixels) {
 
 void OpaqueFromRgba(std::vector<std::uint8_t>& pixels) {
     ChangePixels(pixels, [](std::uint32_t p) { return p | 0xff000000; });
+}
+
+/// The finest mip level that drawing the batch needs: one finer than it samples. A sampler takes the level nearest to
+/// the logarithm of how many texels lie across a pixel, which it measures along the screen's axes; a rasteriser may
+/// estimate that by the largest step in one texel coordinate, which is never more. A sixteenth of a level is spared for
+/// its rounding. The finer level keeps the image minified, for a magnified one is filtered another way, which differs
+/// in the last bit; it also leaves room for a picture that grows a little.
+int FinestLevelDrawn(const Painter::Batch& batch) {
+    constexpr float kSpared = 1.0f / 16;
+    const Vec2 texels(batch.texture->Size());
+    float fewest = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i + 2 < batch.vertices.size(); i += 3) {
+        const Painter::Vertex* corner = &batch.vertices[i];
+        const glm::mat2 across(corner[1].position - corner[0].position, corner[2].position - corner[0].position);
+        // A triangle of no area covers no pixel.
+        if (std::abs(glm::determinant(across)) < 1e-6f) continue;
+        const glm::mat2 along((corner[1].uv - corner[0].uv) * texels, (corner[2].uv - corner[0].uv) * texels);
+        // Texels per pixel: a column for each of the screen's axes.
+        const glm::mat2 steps = along * glm::inverse(across);
+        const Vec2 largest = glm::max(glm::abs(steps[0]), glm::abs(steps[1]));
+        fewest = std::min(fewest, std::max(largest.x, largest.y));
+    }
+    if (!(fewest > 1) || std::isinf(fewest)) return 0;
+    return std::max(0, static_cast<int>(std::ceil(std::log2(fewest) - 0.5f - kSpared)) - 1);
 }
 
 void ApplyClip(const std::optional<Rect>& clip) {
@@ -240,7 +266,7 @@ void Device::DrawFlat(const Painter& painter, std::optional<float> depth) {
     GLsizei unflushed = 0;
     for (const Painter::Batch& batch : painter.Batches()) {
         const auto count = static_cast<GLsizei>(batch.vertices.size());
-        block.SetTexture("_MainTex", batch.texture);
+        block.SetTexture("_MainTex", batch.texture, batch.texture && !batch.glyphs ? FinestLevelDrawn(batch) : 0);
         const Material& picture = batch.texture ? _state->flatImage : _state->flatFill;
         if (!_state->lane.Use(batch.glyphs ? _state->flatGlyph : picture, &block, {}, _state->View())) {
             first += count;

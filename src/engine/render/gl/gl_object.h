@@ -27,9 +27,9 @@ private:
     unsigned _name = 0;
 };
 
-/// The device's copy of an asset, made on first use and brought up to date by `Copy::Upload(asset)`.
-template <typename Copy, typename Asset>
-Copy& CopyOf(const Asset& asset) {
+/// The device's copy of an asset, made on first use and brought up to date by `Copy::Upload(asset, details...)`.
+template <typename Copy, typename Asset, typename... Details>
+Copy& CopyOf(const Asset& asset, const Details&... details) {
     GpuCopy& gpu = asset.gpu;
     if (gpu.context != CurrentContext()) {
         gpu.object = std::make_shared<Copy>();
@@ -39,7 +39,7 @@ Copy& CopyOf(const Asset& asset) {
     auto& copy = *static_cast<Copy*>(gpu.object.get());
     if (gpu.stale) {
         gpu.stale = false;
-        copy.Upload(asset);
+        copy.Upload(asset, details...);
     }
     return copy;
 }

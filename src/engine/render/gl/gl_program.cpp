@@ -127,7 +127,8 @@ void Program::Use(std::span<const ShaderValues* const> sources, const Mat4& view
             continue;
         }
         glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
-        CopyOf<Image>(value && value->texture ? *value->texture : blank).Bind();
+        const bool given = value && value->texture;
+        Image::For(given ? *value->texture : blank, given ? value->finestLevel : 0).Bind();
     }
 }
 

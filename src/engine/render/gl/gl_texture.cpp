@@ -68,16 +68,28 @@ std::vector<std::uint8_t> Shrunk(const std::uint8_t* pixels, Vec2i size, Vec2i s
     return small;
 }
 
+/// Each level is shrunk from the one before, and those from `first` on are uploaded, `first` as the device's level 0.
 /// Not glGenerateMipmap: for that a software rasteriser compiles shaders of its own, which holds up the first frame.
-void UploadMipLevels(const std::uint8_t* pixels, Vec2i size) {
+void UploadMipLevels(const std::uint8_t* pixels, Vec2i size, int first) {
     std::vector<std::uint8_t> small;
-    for (int level = 1; size != Vec2i(1); ++level) {
+    for (int level = 0;; ++level) {
+        if (level >= first) {
+            glTexImage2D(GL_TEXTURE_2D, level - first, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        }
+        if (size == Vec2i(1)) return;
         const Vec2i smallSize = glm::max(size / 2, 1);
         small = Shrunk(pixels, size, smallSize);
         pixels = small.data();
         size = smallSize;
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     }
+}
+
+/// A level below which both sides halve exactly has them at 1 / 2^level of the image's, so that a sampler finds the
+/// same level, and the same texels in it, as in the whole set.
+int FirstLevelHeld(Vec2i size, int finest) {
+    int level = 0;
+    while (level < finest && size.x % (2 << level) == 0 && size.y % (2 << level) == 0) ++level;
+    return level;
 }
 
 /// Every image of the window's context, in the order they were made. Cached textures, and so their images, may go
@@ -157,12 +169,20 @@ void Image::MakeRoom(std::int64_t bytes) const {
     madeRoom = madeRoom || !forgotten.empty();
 }
 
-void Image::Upload(const Texture& texture) {
+Image& Image::For(const Texture& texture, int finestLevel) {
+    Image& image = CopyOf<Image>(texture, finestLevel);
+    if (image._firstLevel <= finestLevel) return image;
+    texture.gpu.stale = true;
+    return CopyOf<Image>(texture, finestLevel);
+}
+
+void Image::Upload(const Texture& texture, int finestLevel) {
     _source = &texture;
-    _size = texture.Size();
     _needsDepth = texture.GetFormat() == Texture::Format::Rgba;
     const bool hasPixels = !texture.Pixels().empty();
     const bool mipLevels = hasPixels && texture.GetFormat() == Texture::Format::Rgba;
+    _firstLevel = mipLevels ? FirstLevelHeld(texture.Size(), finestLevel) : 0;
+    _size = texture.Size() / (1 << _firstLevel);
     const Layout layout = LayoutOf(texture.GetFormat());
     const std::int64_t bytes = BytesOf(_size, texture.GetFormat(), mipLevels);
     MakeRoom(bytes);
@@ -172,9 +192,12 @@ void Image::Upload(const Texture& texture) {
     // Set first, so that the device sets aside room for the mip levels only where there will be some.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, layout.stored, _size.x, _size.y, 0, layout.channels, layout.type,
-                 hasPixels ? texture.Pixels().data() : nullptr);
-    if (mipLevels) UploadMipLevels(texture.Pixels().data(), _size);
+    if (mipLevels) {
+        UploadMipLevels(texture.Pixels().data(), texture.Size(), _firstLevel);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, layout.stored, _size.x, _size.y, 0, layout.channels, layout.type,
+                     hasPixels ? texture.Pixels().data() : nullptr);
+    }
     texture.DropPixels();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

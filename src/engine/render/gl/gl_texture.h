@@ -31,7 +31,11 @@ public:
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
-    void Upload(const Texture& texture);
+    /// The texture's image with at least its mip levels from `finestLevel` on, uploaded again if it holds fewer.
+    static Image& For(const Texture& texture, int finestLevel);
+    /// Holds the mip levels from `finestLevel` on, or from the finest level above it that halves both sides exactly.
+    /// Each level held is the one a full set has and is sampled wherever that one is; the finer ones are left out.
+    void Upload(const Texture& texture, int finestLevel = 0);
     /// Counts as a use in the frame numbered `Frame()`.
     void Bind() const;
 
@@ -63,6 +67,9 @@ private:
     Name _texture{Name::Kind::Texture};
     const Texture* _source = nullptr;
     mutable int _lastBound = 0;
+    /// The texture's mip level that the device holds as the image's first.
+    int _firstLevel = 0;
+    /// Of the first level held.
     Vec2i _size{};
     std::int64_t _bytes = 0;
     bool _needsDepth = false;
