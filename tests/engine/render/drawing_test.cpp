@@ -377,6 +377,8 @@ TEST_F(Drawing, APictureShownSmallHoldsOnlyTheLevelsItNeedsAndLooksAsItDoesWithA
         const std::int64_t bytes = std::int64_t{size.x >> level} * (size.y >> level) * 4;
         return bytes + bytes / 3;
     };
+    // Earlier tests in the process may have left pictures that would make way for these.
+    Gl::Image::ForgetUnused(0);
     // The picture of each case replaces the one before from the case's first frame on.
     const std::int64_t heldBefore = Gl::Image::BytesHeld();
     for (const Case& shown : {Case{Vec2i(256), 180, 0}, Case{Vec2i(256), 60, 1}, Case{Vec2i(256), 24, 2},
