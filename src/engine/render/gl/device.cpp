@@ -81,11 +81,11 @@ void OpaqueFromRgba(std::vector<std::uint8_t>& pixels) {
     ChangePixels(pixels, [](std::uint32_t p) { return p | 0xff000000; });
 }
 
-/// The finest mip level that drawing the batch needs: one finer than it samples. A sampler takes the level nearest to
-/// the logarithm of how many texels lie across a pixel, which it measures along the screen's axes; a rasteriser may
-/// estimate that by the largest step in one texel coordinate, which is never more. A sixteenth of a level is spared for
-/// its rounding. The finer level keeps the image minified, for a magnified one is filtered another way, which differs
-/// in the last bit; it also leaves room for a picture that grows a little.
+/// The finest mip level that drawing the batch needs. A sampler measures how many texels lie across a pixel along the
+/// screen's axes, or estimates it by the largest step in one texel coordinate, which is never more. It takes the level
+/// nearest to the logarithm of that or, as a software rasteriser does, the level below it. One level finer than the
+/// nearest serves both, and keeps the image minified wherever the whole set was; it also leaves room for a picture
+/// that grows a little. A sixteenth of a level is spared for rounding.
 int FinestLevelDrawn(const Painter::Batch& batch) {
     constexpr float kSpared = 1.0f / 16;
     const Vec2 texels(batch.texture->Size());
