@@ -18,5 +18,6 @@ void main() {
 #pragma fragment
 uniform highp sampler2D _MainTex;
 
-// The bias picks the sharper of the two nearest mip levels.
+// The bias picks the sharper of the two nearest mip levels. The device holds the levels that it leads to, so it knows
+// the bias too.
 void main() { Pixel = texture(_MainTex, vUv, -0.45) * vColor; }

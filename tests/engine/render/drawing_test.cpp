@@ -365,7 +365,7 @@ TEST_F(Drawing, APictureUploadedAgainDoesNotMakeRoomByLettingItselfGo) {
     EXPECT_THAT(Pixel(125, 125), IsColor(0, 0, 1));
 }
 
-// Each pixel of a picture has a colour of its own, so that every mip level differs from the next.
+// Neighbouring pixels of a picture differ, so that every mip level differs from the next.
 TEST_F(Drawing, APictureShownSmallHoldsOnlyTheLevelsItNeedsAndLooksAsItDoesWithAll) {
     constexpr Vec2 kCorner(10);
     struct Case {

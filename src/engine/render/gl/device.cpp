@@ -82,11 +82,13 @@ void OpaqueFromRgba(std::vector<std::uint8_t>& pixels) {
 }
 
 /// The finest mip level that drawing the batch needs. A sampler measures how many texels lie across a pixel along the
-/// screen's axes, or estimates it by the largest step in one texel coordinate, which is never more. It takes the level
-/// nearest to the logarithm of that or, as a software rasteriser does, the level below it. One level finer than the
-/// nearest serves both, and keeps the image minified wherever the whole set was; it also leaves room for a picture
-/// that grows a little. A sixteenth of a level is spared for rounding.
+/// screen's axes, or estimates it by the largest step in one texel coordinate, which is never more. It adds the bias
+/// that the picture shader passes and takes the level nearest to the logarithm of the sum. The level below that
+/// logarithm is never finer, and from it on the image stays minified wherever the whole set was. A sixteenth of a
+/// level is spared for rounding.
 int FinestLevelDrawn(const Painter::Batch& batch) {
+    /// As `shaders/engine/flat_image.glsl` samples.
+    constexpr float kBias = -0.45f;
     constexpr float kSpared = 1.0f / 16;
     const Vec2 texels(batch.texture->Size());
     float fewest = std::numeric_limits<float>::infinity();
@@ -102,7 +104,7 @@ int FinestLevelDrawn(const Painter::Batch& batch) {
         fewest = std::min(fewest, std::max(largest.x, largest.y));
     }
     if (!(fewest > 1) || std::isinf(fewest)) return 0;
-    return std::max(0, static_cast<int>(std::ceil(std::log2(fewest) - 0.5f - kSpared)) - 1);
+    return std::max(0, static_cast<int>(std::ceil(std::log2(fewest) + kBias - kSpared)) - 1);
 }
 
 void ApplyClip(const std::optional<Rect>& clip) {

@@ -33,7 +33,7 @@ public:
 
     /// The texture's image with at least its mip levels from `finestLevel` on, uploaded again if it holds fewer.
     static Image& For(const Texture& texture, int finestLevel);
-    /// Holds the mip levels from `finestLevel` on, or from the finest level above it that halves both sides exactly.
+    /// Holds the mip levels from `finestLevel` on, or from a finer one: the coarsest to which both sides halve exactly.
     /// Each level held is the one a full set has and is sampled wherever that one is; the finer ones are left out.
     void Upload(const Texture& texture, int finestLevel = 0);
     /// Counts as a use in the frame numbered `Frame()`.
