@@ -83,9 +83,9 @@ void OpaqueFromRgba(std::vector<std::uint8_t>& pixels) {
 
 /// The finest mip level that drawing the batch needs. A sampler measures how many texels lie across a pixel along the
 /// screen's axes, or estimates it by the largest step in one texel coordinate, which is never more. It adds the bias
-/// that the picture shader passes and takes the level nearest to the logarithm of the sum. The level below that
-/// logarithm is never finer, and from it on the image stays minified wherever the whole set was. A sixteenth of a
-/// level is spared for rounding.
+/// that the picture shader passes and takes the level nearest to the logarithm of the sum, so never one finer than the
+/// level below that logarithm; held from that level on, the image stays minified wherever the whole set was. A
+/// sixteenth of a level is spared for rounding.
 int FinestLevelDrawn(const Painter::Batch& batch) {
     /// As `shaders/engine/flat_image.glsl` samples.
     constexpr float kBias = -0.45f;
