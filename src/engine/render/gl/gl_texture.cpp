@@ -134,7 +134,7 @@ bool Image::ForgetUnused(int frames) {
     std::vector<const Texture*> unused;
     for (const Image* image : AllImages()) {
         const bool idle = Frame() - image->_lastBound >= frames;
-        if (idle && image->_source && image->_source->CanUploadAgain()) unused.push_back(image->_source);
+        if (idle && image->MayGo()) unused.push_back(image->_source);
     }
     for (const Texture* texture : unused) Forget(*texture);
     return std::exchange(madeRoom, false) || !unused.empty();
@@ -144,6 +144,10 @@ std::int64_t Image::BytesHeld() {
     std::int64_t held = 0;
     for (const Image* image : AllImages()) held += image->_bytes;
     return held;
+}
+
+bool Image::MayGo() const {
+    return _source && _source->CanUploadAgain();
 }
 
 void Image::SceneChanged() {
@@ -156,7 +160,7 @@ void Image::MakeRoom(std::int64_t bytes) const {
     std::vector<const Image*> candidates;
     for (const Image* image : AllImages()) {
         const bool idle = image->_lastBound < std::max(Frame() - 1, sceneStart);
-        if (idle && image != this && image->_source && image->_source->CanUploadAgain()) candidates.push_back(image);
+        if (idle && image != this && image->MayGo()) candidates.push_back(image);
     }
     std::ranges::stable_sort(candidates, {}, &Image::_lastBound);
     std::vector<const Texture*> forgotten;

@@ -61,6 +61,8 @@ private:
     /// last frame drew is spared unless a scene that is gone drew it; otherwise a screen that needs more than that
     /// would paint its pictures anew in every frame.
     void MakeRoom(std::int64_t bytes) const;
+    /// Whether the texture's pixels can be had again, so that the device may let its copy go.
+    bool MayGo() const;
     void CreateTarget(int samples);
     void Copy(unsigned from, unsigned to) const;
 
