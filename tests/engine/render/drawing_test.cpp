@@ -367,7 +367,7 @@ TEST_F(Drawing, APictureUploadedAgainDoesNotMakeRoomByLettingItselfGo) {
 
 // Neighbouring pixels of a picture differ, so that every mip level differs from the next.
 TEST_F(Drawing, APictureShownSmallHoldsOnlyTheLevelsItNeedsAndLooksAsItDoesWithAll) {
-    constexpr Vec2 kCorner(10);
+    constexpr int kCorner = 10;
     struct Case {
         Vec2i size;
         float side; ///< Of the square that shows it.
@@ -397,12 +397,14 @@ TEST_F(Drawing, APictureShownSmallHoldsOnlyTheLevelsItNeedsAndLooksAsItDoesWithA
         bool wholeToo = false;
         const Picture layer({}, [&](Painter& painter) {
             if (wholeToo) painter.AddQuad(picture, Corners({Vec2(0), Vec2(shown.size)}, kWhite));
-            painter.AddQuad(picture, Corners({kCorner, kCorner + shown.side}, kWhite));
+            painter.AddQuad(picture, Corners({Vec2(kCorner), Vec2(kCorner + shown.side)}, kWhite));
         });
         const auto pixels = [&] {
             std::vector<Color> colors;
             for (int y = 0; y < static_cast<int>(shown.side); ++y) {
-                for (int x = 0; x < static_cast<int>(shown.side); ++x) colors.push_back(Pixel(10 + x, 10 + y));
+                for (int x = 0; x < static_cast<int>(shown.side); ++x) {
+                    colors.push_back(Pixel(kCorner + x, kCorner + y));
+                }
             }
             return colors;
         };
