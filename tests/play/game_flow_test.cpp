@@ -110,6 +110,23 @@ TEST(GameFlow, EveryRestartIsCoveredOnBothSidesOfTheReload) {
     EXPECT_EQ(cover.back(), 0);
 }
 
+TEST(GameFlow, OnlyTheLevelBeingPlayedStaysBuilt) {
+    Driver game;
+    OpenLevel(game, "meadow_02");
+    const Ref<LevelThings::Level> played = GameManager::Instance->CurrentWorld().Levels.at(1).Level.Get();
+    StartRide(game);
+    GameManager::Instance->UI_Restart();
+    game.Wait(2);
+    EXPECT_TRUE(played) << "a retry plays the level already built";
+
+    GameManager::Instance->UI_ToMap();
+    game.Wait(2);
+    GameManager::Instance->LevelStart(2);
+    game.Wait(1);
+    EXPECT_FALSE(played);
+    EXPECT_EQ(game.State().phase, Phase::Build);
+}
+
 TEST(GameFlow, GoingHomeDuringTheFadeShowsTheMap) {
     Driver game;
     OpenLevel(game, "meadow_02");

@@ -107,6 +107,11 @@ Shared<Asset> LoadAny(std::string_view name) {
     return Naming(file, [&] { return LoadDescribed(name, file); });
 }
 
+void ReleaseUnused(TypeTest test) {
+    std::erase_if(Immortal<Library>().loaded,
+                  [&](const auto& entry) { return entry.second.use_count() == 1 && test(*entry.second); });
+}
+
 void ThrowWrongType(std::string_view name, const std::type_info& wanted) {
     throw ContentError(fmt::format("{} is not a {}", name, TypeName(wanted)));
 }

@@ -39,6 +39,10 @@ bool HasLoader(std::string_view name);
 /// Throws `ContentError` when the file is missing or unusable.
 Shared<Asset> LoadAny(std::string_view name);
 
+/// Lets go of each loaded asset that passes `test` and that nothing but this cache holds. It is read again when next
+/// asked for, so only assets that stay as their files made them may be let go: models, pictures.
+void ReleaseUnused(TypeTest test);
+
 [[noreturn]] void ThrowWrongType(std::string_view name, const std::type_info& wanted);
 
 template <class T>

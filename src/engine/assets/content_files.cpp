@@ -69,6 +69,11 @@ const Json& ReadJson(std::string_view name) {
     }
 }
 
+void Forget(std::string_view name) {
+    auto& parsed = Immortal<Cache>().parsed;
+    if (const auto found = parsed.find(name); found != parsed.end()) parsed.erase(found);
+}
+
 std::vector<std::string> List(std::string_view folder) {
     std::vector<std::string> names;
     if (!StaysInside(folder)) return names;

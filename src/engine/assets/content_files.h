@@ -16,6 +16,8 @@ std::string Read(std::string_view name);
 std::string Read(std::string_view name, std::size_t maxBytes);
 /// Parsed once and kept. Throws `ContentError` when the file is missing or malformed.
 const Json& ReadJson(std::string_view name);
+/// Lets go of the parsed copy of `name`; what `ReadJson` gave for it must not be used again.
+void Forget(std::string_view name);
 /// Every file below `folder` ("" for all), sorted.
 std::vector<std::string> List(std::string_view folder);
 

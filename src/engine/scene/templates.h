@@ -19,7 +19,45 @@ Ref<SceneObject> LoadFile(const std::string& file);
 /// A template written in place, in the form of the files.
 Ref<SceneObject> FromText(std::string_view json);
 
+/// Lets go of the tree built for `name` and of its parsed file, so that the next `Load` builds it again. A reference
+/// into the tree reads as empty from then on. Nothing happens when it was never built.
+void Forget(std::string_view name);
+
 } // namespace Templates
+
+/// A field that holds an object of the scene, or names a template ("@levels/meadow_01") that is built only when first
+/// asked for. So a list of templates costs nothing until one of them is used, and that one can be let go again.
+template <class T>
+class Deferred {
+public:
+    /// Builds the template if it is not built yet; null when it has no `T`.
+    Ref<T> Get() const { return _template.empty() ? _object : Templates::Load(_template)->Get<T>(); }
+    /// The template's name; empty for an object of the scene.
+    const std::string& TemplateName() const { return _template; }
+    /// The name of its object, without building the template.
+    std::string Name() const {
+        return _template.empty() ? (_object ? _object->Owner().Name() : "")
+                                 : _template.substr(_template.rfind('/') + 1);
+    }
+
+    void Read(const Reader& from) {
+        _object = {};
+        _template.clear();
+        if (!from.IsText() || !from.Text().starts_with('@')) {
+            _object = dynamic_cast<T*>(from.Reference(&IsA<T>, typeid(T)));
+            return;
+        }
+        const std::string name = from.Text().substr(1);
+        if (!Templates::Exists(name)) from.Fail(fmt::format("there is no template \"{}\"", name));
+        _template = name;
+    }
+    void Write(const Writer& to) const { _template.empty() ? to.Reference(_object.Get()) : to.Text("@" + _template); }
+    void Remap(const Remapper& remap) { _object = Ref<T>::FromHandle(remap(_object.GetHandle())); }
+
+private:
+    std::string _template;
+    Ref<T> _object;
+};
 
 /// Where a copy goes. What is left out is the original's local pose, taken relative to `parent`.
 struct Placement {

@@ -4,6 +4,7 @@
 #include "economy/energy/energy_widgets.h"
 #include "economy/sound/switch_buttons.h"
 #include "engine/core/random.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "foundation/editor_features.h"
@@ -39,6 +40,17 @@ void SeedFromClock() {
     const std::chrono::hh_mm_ss time(std::chrono::floor<std::chrono::milliseconds>(now - today));
     const auto dayOfMonth = static_cast<unsigned>(std::chrono::year_month_day(today).day());
     Random::Seed(time.seconds().count() ^ dayOfMonth ^ time.subseconds().count());
+}
+
+/// A level's template holds the models of its scenery. Only the level being played stays built, so that a run holds
+/// one level's models however many levels it visits; the others are built again when next played.
+void LetGoOfOtherLevels(const std::vector<Ref<LevelsList>>& worlds, const std::string& kept) {
+    for (const Ref<LevelsList>& world : worlds) {
+        for (const LevelPair& entry : world->Levels) {
+            if (entry.Level.TemplateName() != kept) Templates::Forget(entry.Level.TemplateName());
+        }
+    }
+    Assets::ReleaseUnused(&IsA<Mesh>);
 }
 
 } // namespace
@@ -114,7 +126,8 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::LevelStart(int levelId) {
-    const Ref<LevelThings::Level> level = CurrentWorld().Levels.at(levelId).Level;
+    const Deferred<LevelThings::Level>& chosen = CurrentWorld().Levels.at(levelId).Level;
+    const Ref<LevelThings::Level> level = chosen.Get();
     FirstStart = false;
     ++_buildAttempts;
     LevelLoaded = true;
@@ -136,6 +149,7 @@ void GameManager::LevelStart(int levelId) {
     InConstruct = true;
     OnLevelLoaded();
     OnLevelLoadedNotClear();
+    LetGoOfOtherLevels(levelLists, chosen.TemplateName());
 }
 
 void GameManager::SendDelayed() {

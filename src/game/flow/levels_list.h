@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/templates.h"
 #include "foundation/prelude.h"
 
 namespace Engine {
@@ -15,9 +16,9 @@ namespace Game {
 struct LevelPair {
     static void Describe(Table<LevelPair> table);
 
-    Ref<LevelThings::Level> Level; ///< A template or an object of the scene.
-    Ref<SceneObject> MapSegment;   ///< The level's node on the map.
-    bool Left = false;             ///< The side of the map path on which the node's decoration sits.
+    Deferred<LevelThings::Level> Level; ///< A template or an object of the scene.
+    Ref<SceneObject> MapSegment;        ///< The level's node on the map.
+    bool Left = false;                  ///< The side of the map path on which the node's decoration sits.
 };
 
 /// One world.

@@ -31,6 +31,7 @@ struct Chest : Component {
         table.Field<&Chest::twins>("twins");
         table.Field<&Chest::prize>("prize");
         table.Field<&Chest::opened>("opened");
+        table.Field<&Chest::spare>("spare");
         table.Method<&Chest::SetLid>("SetLid");
     }
 
@@ -43,6 +44,7 @@ struct Chest : Component {
     std::vector<Ref<Chest>> twins;
     Shared<Prize> prize;
     EventList opened;
+    Deferred<Chest> spare;
 };
 
 struct Content : testing::Test, Testing::Stage {
@@ -91,6 +93,44 @@ TEST_F(Content, AssetsAndTemplatesMayReferToOneAnother) {
     EXPECT_EQ(Testing::LoggedErrors(), 0);
 }
 
+TEST_F(Content, ADeferredTemplateIsBuiltWhenFirstAskedForAndAgainOnceLetGo) {
+    ContentFiles::Override("templates/crate.json", R"({"components": {"Chest": {"coins": 3, "lid": "Gone"}}})");
+    const Ref<SceneObject> room = Spawn(R"({"components": {"Chest": {"spare": "@crate"}},
+        "children": {"Near": {"components": {"Chest": {"spare": "Far"}}}, "Far": {"base": "chest"}}})");
+    const Ref<Chest> near = room->Find("Near")->Get<Chest>();
+    EXPECT_EQ(near->spare.Get(), room->Find("Far")->Get<Chest>());
+    EXPECT_EQ(near->spare.Name(), "Far");
+    const Ref<SceneObject> copy = Instantiate(room);
+    EXPECT_EQ(copy->Find("Near")->Get<Chest>()->spare.Get(), copy->Find("Far")->Get<Chest>());
+
+    // The crate's fault shows only once it is built.
+    const Ref<Chest> holder = room->Get<Chest>();
+    EXPECT_EQ(holder->spare.Name(), "crate");
+    EXPECT_EQ(Testing::LoggedErrors(), 0);
+    const Ref<Chest> crate = holder->spare.Get();
+    EXPECT_EQ(Testing::LoggedErrors(), 1);
+    EXPECT_TRUE(crate->coins == 3 && crate->Owner().IsTemplate());
+    EXPECT_EQ(holder->spare.Get(), crate);
+    EXPECT_EQ(Instantiate(holder)->spare.Get(), crate);
+
+    Templates::Forget("crate");
+    EXPECT_FALSE(crate);
+    EXPECT_EQ(holder->spare.Get()->coins, 3);
+}
+
+TEST_F(Content, TheCacheLetsGoOfOnlyWhatNothingElseHolds) {
+    ContentFiles::Override("settings/Silver.json", R"({"type": "Prize", "worth": 2})");
+    ContentFiles::Override("settings/Bronze.json", R"({"type": "Prize", "worth": 1})");
+    const Shared<Prize> held = Assets::Settings<Prize>("Silver");
+    const std::weak_ptr<Prize> loose = Assets::Settings<Prize>("Bronze");
+    Assets::ReleaseUnused(&IsA<Chest>);
+    EXPECT_FALSE(loose.expired()) << "it is not of the kind let go";
+    Assets::ReleaseUnused(&IsA<Prize>);
+    EXPECT_TRUE(loose.expired());
+    EXPECT_EQ(Assets::Settings<Prize>("Silver"), held);
+    EXPECT_EQ(Assets::Settings<Prize>("Bronze")->worth, 1);
+}
+
 TEST_F(Content, ValuesSurviveTheirJsonText) {
     const Ref<Chest> from = Spawn(R"({"base": "chest",
         "components": {"Chest": {"curve": [[0, 0], [1, 4]], "prize": {"worth": 3}}}})")
@@ -112,6 +152,7 @@ TEST_F(Content, EachFaultIsOneLineWithItsFileAndPath) {
         {R"({"components": {"Chest": {"coins": 99999999999}}})", "Chest.coins: the number is out of range"},
         {R"({"components": {"Chest": {"curve": [[1, 0], [0, 1]]}}})", "Chest.curve: the times of a curve must rise"},
         {R"({"components": {"Chest": {"lid": "Gone"}}})", R"(Chest.lid: there is no object "Gone")"},
+        {R"({"components": {"Chest": {"spare": "@nowhere"}}})", R"(Chest.spare: there is no template "nowhere")"},
         {R"({"components": {"Chest": {"twins": ["A"]}}, "children": {"A": {}}})", R"(twins[0]: "A" has no Chest)"},
         {R"({"components": {"Chest": {"lid": "Lid"}}, "children": {"A": {"base": "chest"}, "B": {"base": "chest"}}})",
          "could be"},

@@ -100,7 +100,7 @@ std::vector<std::string> LevelNames() {
     worlds.pop_back();
     std::vector<std::string> names;
     for (const auto& world : worlds) {
-        for (const LevelPair& entry : world->Levels) names.push_back(entry.Level->Owner().Name());
+        for (const LevelPair& entry : world->Levels) names.push_back(entry.Level.Name());
     }
     return names;
 }
@@ -112,7 +112,7 @@ void OpenLevel(Driver& game, std::string_view name) {
     for (int world = 0; world < std::ssize(worlds); ++world) {
         for (int level = 0; level < worlds[world]->LevelCount(); ++level) {
             LevelPrefs::SetMaxLevel(world, level);
-            if (worlds[world]->Levels[level].Level->Owner().Name() != name) {
+            if (worlds[world]->Levels[level].Level.Name() != name) {
                 LevelPrefs::SetLevelStars(world, level, LevelPrefs::kMaxStars);
                 continue;
             }
