@@ -1,5 +1,6 @@
 #include "engine/scene/templates.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/content_files.h"
@@ -7,6 +8,37 @@
 #include "engine/scene/tree_builder.h"
 
 namespace Engine::Templates {
+namespace {
+
+struct Built {
+    Ref<SceneObject> root;
+    std::set<std::string, std::less<>> names; ///< The files of the templates that its content names.
+    bool askedFor = false;                    ///< Loaded by code or an asset, not only named by templates.
+};
+
+std::map<std::string, Built, std::less<>>& AllBuilt() {
+    return Immortal<std::map<std::string, Built, std::less<>>>();
+}
+
+Ref<SceneObject> Build(const std::string& file) {
+    Built& built = AllBuilt()[file];
+    if (built.root) return built.root;
+    TreeBuilder builder(file, ContentFiles::ReadJson(file));
+    // Known before its fields are read, so that templates and assets may refer to one another.
+    built.root = &builder.Root();
+    builder.ReadFields();
+    return built.root;
+}
+
+/// Only templates name it, and none of those is built any more.
+bool Unneeded(const std::string& file) {
+    const auto& all = AllBuilt();
+    const auto built = all.find(file);
+    return built != all.end() && !built->second.askedFor &&
+           std::ranges::none_of(all, [&file](const auto& other) { return other.second.names.contains(file); });
+}
+
+} // namespace
 
 Ref<SceneObject> Load(std::string_view name) {
     return LoadFile(TemplateFile(name));
@@ -16,30 +48,38 @@ bool Exists(std::string_view name) {
     return ContentFiles::Exists(TemplateFile(name));
 }
 
-namespace {
-
-std::map<std::string, Ref<SceneObject>>& Built() {
-    return Immortal<std::map<std::string, Ref<SceneObject>>>();
+Ref<SceneObject> LoadFile(const std::string& file) {
+    AllBuilt()[file].askedFor = true;
+    return Build(file);
 }
 
-} // namespace
-
-Ref<SceneObject> LoadFile(const std::string& file) {
-    Ref<SceneObject>& root = Built()[file];
-    if (root) return root;
-    TreeBuilder builder(file, ContentFiles::ReadJson(file));
-    // Known before its fields are read, so that templates and assets may refer to one another.
-    root = &builder.Root();
-    builder.ReadFields();
-    return root;
+Ref<SceneObject> LoadNamedBy(std::string_view name, std::string_view file) {
+    const std::string named = TemplateFile(name);
+    auto& all = AllBuilt();
+    // A tree written in place is not kept here, so what it names is kept as if code had asked for it.
+    if (const auto by = all.find(file); by != all.end()) {
+        by->second.names.insert(named);
+    } else {
+        all[named].askedFor = true;
+    }
+    return Build(named);
 }
 
 void Forget(std::string_view name) {
-    const auto built = Built().find(TemplateFile(name));
-    if (built == Built().end()) return;
-    if (built->second) built->second->DestroyNow();
-    ContentFiles::Forget(built->first);
-    Built().erase(built);
+    auto& all = AllBuilt();
+    std::vector<std::string> going{TemplateFile(name)};
+    while (!going.empty()) {
+        const auto built = all.find(going.back());
+        going.pop_back();
+        if (built == all.end()) continue;
+        const std::set<std::string, std::less<>> named = std::move(built->second.names);
+        if (built->second.root) built->second.root->DestroyNow();
+        ContentFiles::Forget(built->first);
+        all.erase(built);
+        for (const std::string& file : named) {
+            if (Unneeded(file)) going.push_back(file);
+        }
+    }
 }
 
 Ref<SceneObject> FromText(std::string_view json) {

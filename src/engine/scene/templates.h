@@ -19,8 +19,13 @@ Ref<SceneObject> LoadFile(const std::string& file);
 /// A template written in place, in the form of the files.
 Ref<SceneObject> FromText(std::string_view json);
 
-/// Lets go of the tree built for `name` and of its parsed file, so that the next `Load` builds it again. A reference
-/// into the tree reads as empty from then on. Nothing happens when it was never built.
+/// The same, for the content of the template or scene `file`, which names it ("@name"): a template that only other
+/// templates name stays built for as long as one of them does.
+Ref<SceneObject> LoadNamedBy(std::string_view name, std::string_view file);
+
+/// Lets go of the tree built for `name` and of its parsed file, so that the next `Load` builds it again, and so of
+/// every template that only it kept built. A reference into those trees reads as empty from then on. Nothing happens
+/// when it was never built.
 void Forget(std::string_view name);
 
 } // namespace Templates

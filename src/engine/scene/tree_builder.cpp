@@ -98,8 +98,10 @@ public:
     Context(const TreeBuilder& builder, std::size_t node) : _builder(builder), _node(node) {}
 
     Object* Resolve(std::string_view reference, TypeTest test) const override {
-        if (reference.starts_with('@') || reference.starts_with(kAssetPrefix))
-            return ReadContext::Resolve(reference, test);
+        if (reference.starts_with('@')) {
+            return FirstPassing(*Templates::LoadNamedBy(reference.substr(1), _builder._file), test);
+        }
+        if (reference.starts_with(kAssetPrefix)) return ReadContext::Resolve(reference, test);
         const std::size_t colon = reference.find(':');
         SceneObject* object = _builder.FindObject(*_builder._nodes[_node].object, reference.substr(0, colon));
         if (!object) throw ContentError(fmt::format("there is no object \"{}\"", reference));

@@ -118,6 +118,29 @@ TEST_F(Content, ADeferredTemplateIsBuiltWhenFirstAskedForAndAgainOnceLetGo) {
     EXPECT_EQ(holder->spare.Get()->coins, 3);
 }
 
+TEST_F(Content, ATemplateGoesWithTheLastBuiltTemplateThatNamesIt) {
+    ContentFiles::Override("templates/lock.json", "{}");
+    ContentFiles::Override("templates/key.json", "{}");
+    ContentFiles::Override("templates/bolt.json", R"({"components": {"Chest": {}}})");
+    ContentFiles::Override("templates/door.json", R"({"components": {"Chest": {"lid": "@lock", "twins": ["@bolt"]}},
+        "children": {"Frame": {"components": {"Chest": {"lid": "@key"}}}}})");
+    ContentFiles::Override("templates/gate.json", R"({"components": {"Chest": {"lid": "@key"}}})");
+    const Ref<Chest> bolt = Templates::Load("bolt")->Get<Chest>();
+    const Ref<Chest> door = Templates::Load("door")->Get<Chest>();
+    Templates::Load("gate");
+    const Ref<SceneObject> lock = door->lid;
+    const Ref<SceneObject> key = door->Owner().Find("Frame")->Get<Chest>()->lid;
+    ASSERT_TRUE(lock && key && door->twins.at(0) == bolt);
+
+    Templates::Forget("door");
+    EXPECT_FALSE(door);
+    EXPECT_FALSE(lock) << "only the door named it";
+    EXPECT_TRUE(key) << "the gate names it too";
+    EXPECT_TRUE(bolt) << "code asked for it";
+    Templates::Forget("gate");
+    EXPECT_FALSE(key);
+}
+
 TEST_F(Content, TheCacheLetsGoOfOnlyWhatNothingElseHolds) {
     ContentFiles::Override("settings/Silver.json", R"({"type": "Prize", "worth": 2})");
     ContentFiles::Override("settings/Bronze.json", R"({"type": "Prize", "worth": 1})");
