@@ -5,6 +5,7 @@
 #include "economy/rewards/ticket_in_app.h"
 #include "engine/assets/content_files.h"
 #include "engine/core/frame_loop.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "game/flow/game_manager.h"
@@ -114,6 +115,8 @@ TEST(GameFlow, OnlyTheLevelBeingPlayedStaysBuilt) {
     Driver game;
     OpenLevel(game, "meadow_02");
     const Ref<LevelThings::Level> played = GameManager::Instance->CurrentWorld().Levels.at(1).Level.Get();
+    // Of the first three levels, only meadow_02 places pumpkins.
+    const std::weak_ptr<Mesh> pumpkin = Assets::Load<Mesh>("models/obstacles/pumpkin.glb");
     StartRide(game);
     GameManager::Instance->UI_Restart();
     game.Wait(2);
@@ -121,9 +124,11 @@ TEST(GameFlow, OnlyTheLevelBeingPlayedStaysBuilt) {
 
     GameManager::Instance->UI_ToMap();
     game.Wait(2);
+    EXPECT_EQ(game.State().phase, Phase::Map);
     GameManager::Instance->LevelStart(2);
     game.Wait(1);
     EXPECT_FALSE(played);
+    EXPECT_TRUE(pumpkin.expired()) << "the pumpkins' template and model went with the level";
     EXPECT_EQ(game.State().phase, Phase::Build);
 }
 

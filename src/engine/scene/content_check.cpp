@@ -26,6 +26,7 @@ void Try(Step step) {
 
 int CheckContent() {
     const int errorsBefore = Log::ErrorCount();
+    Templates::buildDeferredAtOnce = true;
     std::vector<std::string> trees;
     std::set<std::string> bases;
     for (const std::string& file : ContentFiles::List("")) {
@@ -43,6 +44,7 @@ int CheckContent() {
     for (const std::string& file : trees) {
         if (!bases.contains(file)) Try([&] { Templates::LoadFile(file); });
     }
+    Templates::buildDeferredAtOnce = false;
     return Log::ErrorCount() - errorsBefore;
 }
 

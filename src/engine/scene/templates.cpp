@@ -30,12 +30,22 @@ Ref<SceneObject> Build(const std::string& file) {
     return built.root;
 }
 
-/// Only templates name it, and none of those is built any more.
-bool Unneeded(const std::string& file) {
+/// The files of the templates that code or an asset asked for, and of those that they name, however far.
+std::set<std::string, std::less<>> Reached() {
     const auto& all = AllBuilt();
-    const auto built = all.find(file);
-    return built != all.end() && !built->second.askedFor &&
-           std::ranges::none_of(all, [&file](const auto& other) { return other.second.names.contains(file); });
+    std::set<std::string, std::less<>> reached;
+    std::vector<std::string> next;
+    for (const auto& [file, built] : all) {
+        if (built.askedFor) next.push_back(file);
+    }
+    while (!next.empty()) {
+        const std::string file = std::move(next.back());
+        next.pop_back();
+        const auto built = all.find(file);
+        if (!reached.insert(file).second || built == all.end()) continue;
+        next.insert(next.end(), built->second.names.begin(), built->second.names.end());
+    }
+    return reached;
 }
 
 } // namespace
@@ -67,18 +77,23 @@ Ref<SceneObject> LoadNamedBy(std::string_view name, std::string_view file) {
 
 void Forget(std::string_view name) {
     auto& all = AllBuilt();
-    std::vector<std::string> going{TemplateFile(name)};
-    while (!going.empty()) {
-        const auto built = all.find(going.back());
-        going.pop_back();
-        if (built == all.end()) continue;
-        const std::set<std::string, std::less<>> named = std::move(built->second.names);
-        if (built->second.root) built->second.root->DestroyNow();
-        ContentFiles::Forget(built->first);
-        all.erase(built);
-        for (const std::string& file : named) {
-            if (Unneeded(file)) going.push_back(file);
+    const std::string file = TemplateFile(name);
+    const auto forgotten = all.find(file);
+    if (forgotten == all.end()) return;
+    forgotten->second.askedFor = false;
+    const std::set<std::string, std::less<>> kept = Reached();
+    std::vector<Ref<SceneObject>> going;
+    for (auto built = all.begin(); built != all.end();) {
+        if (built->first != file && kept.contains(built->first)) {
+            ++built;
+            continue;
         }
+        going.push_back(built->second.root);
+        ContentFiles::Forget(built->first);
+        built = all.erase(built);
+    }
+    for (const Ref<SceneObject>& root : going) {
+        if (root) root->DestroyNow();
     }
 }
 

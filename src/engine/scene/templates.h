@@ -23,10 +23,14 @@ Ref<SceneObject> FromText(std::string_view json);
 /// templates name stays built for as long as one of them does.
 Ref<SceneObject> LoadNamedBy(std::string_view name, std::string_view file);
 
-/// Lets go of the tree built for `name` and of its parsed file, so that the next `Load` builds it again, and so of
-/// every template that only it kept built. A reference into those trees reads as empty from then on. Nothing happens
-/// when it was never built.
+/// Lets go of the tree built for `name` and of its parsed file, so that the next `Load` builds it again, and of every
+/// template that no code or asset asked for and that no template still built names, however they name one another. A
+/// reference into those trees reads as empty from then on. Nothing happens when it was never built.
 void Forget(std::string_view name);
+
+/// Whether a `Deferred` builds its template as soon as it is read, so that one that lacks what the field wants is named
+/// with the field's path. `CheckContent` turns it on; in play a template is built when first asked for.
+inline bool buildDeferredAtOnce = false;
 
 } // namespace Templates
 
@@ -55,6 +59,8 @@ public:
         const std::string name = from.Text().substr(1);
         if (!Templates::Exists(name)) from.Fail(fmt::format("there is no template \"{}\"", name));
         _template = name;
+        if (Templates::buildDeferredAtOnce && !Get())
+            from.Fail(fmt::format("\"@{}\" has no {}", name, TypeName(typeid(T))));
     }
     void Write(const Writer& to) const { _template.empty() ? to.Reference(_object.Get()) : to.Text("@" + _template); }
     void Remap(const Remapper& remap) { _object = Ref<T>::FromHandle(remap(_object.GetHandle())); }

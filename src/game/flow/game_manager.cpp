@@ -50,7 +50,9 @@ void LetGoOfOtherLevels(const std::vector<Ref<LevelsList>>& worlds, const std::s
             if (entry.Level.TemplateName() != kept) Templates::Forget(entry.Level.TemplateName());
         }
     }
-    Assets::ReleaseUnused(&IsA<Mesh>);
+    // The trees are freed at the end of a frame, so what only they held can go once the next frame has ended.
+    Utils::TimerExtension::NextFrame(
+        [] { Utils::TimerExtension::NextFrame([] { Assets::ReleaseUnused(&IsA<Mesh>); }); });
 }
 
 } // namespace
@@ -127,7 +129,6 @@ void GameManager::OnDestroy() {
 
 void GameManager::LevelStart(int levelId) {
     const Deferred<LevelThings::Level>& chosen = CurrentWorld().Levels.at(levelId).Level;
-    const Ref<LevelThings::Level> level = chosen.Get();
     FirstStart = false;
     ++_buildAttempts;
     LevelLoaded = true;
@@ -137,6 +138,7 @@ void GameManager::LevelStart(int levelId) {
     map->SetActive(false);
 
     BeforeLevelLoadEvent();
+    const Ref<LevelThings::Level> level = chosen.Get();
     CurrentLevel = Utils::EditorFeatures::IsTemplate(level->Owner()) ? Instantiate(level, {.parent = &Owner()}) : level;
     CurrentLevel->Owner().SetActive(true);
     AfterLevelLoadEventNotClear();

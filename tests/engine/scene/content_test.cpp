@@ -119,7 +119,8 @@ TEST_F(Content, ADeferredTemplateIsBuiltWhenFirstAskedForAndAgainOnceLetGo) {
 }
 
 TEST_F(Content, ATemplateGoesWithTheLastBuiltTemplateThatNamesIt) {
-    ContentFiles::Override("templates/lock.json", "{}");
+    ContentFiles::Override("templates/lock.json", R"({"components": {"Chest": {"lid": "@latch"}}})");
+    ContentFiles::Override("templates/latch.json", R"({"components": {"Chest": {"lid": "@lock"}}})");
     ContentFiles::Override("templates/key.json", "{}");
     ContentFiles::Override("templates/bolt.json", R"({"components": {"Chest": {}}})");
     ContentFiles::Override("templates/door.json", R"({"components": {"Chest": {"lid": "@lock", "twins": ["@bolt"]}},
@@ -129,16 +130,28 @@ TEST_F(Content, ATemplateGoesWithTheLastBuiltTemplateThatNamesIt) {
     const Ref<Chest> door = Templates::Load("door")->Get<Chest>();
     Templates::Load("gate");
     const Ref<SceneObject> lock = door->lid;
+    const Ref<SceneObject> latch = lock->Get<Chest>()->lid;
     const Ref<SceneObject> key = door->Owner().Find("Frame")->Get<Chest>()->lid;
-    ASSERT_TRUE(lock && key && door->twins.at(0) == bolt);
+    ASSERT_TRUE(latch && key && door->twins.at(0) == bolt);
 
     Templates::Forget("door");
     EXPECT_FALSE(door);
-    EXPECT_FALSE(lock) << "only the door named it";
+    EXPECT_FALSE(lock || latch) << "only the door, and each other, named them";
     EXPECT_TRUE(key) << "the gate names it too";
     EXPECT_TRUE(bolt) << "code asked for it";
     Templates::Forget("gate");
     EXPECT_FALSE(key);
+}
+
+TEST_F(Content, ACheckBuildsADeferredTemplateToSeeThatItFits) {
+    ContentFiles::Override("templates/bare.json", "{}");
+    ContentFiles::Override("templates/fitting.json", R"({"components": {"Chest": {}}})");
+    Templates::buildDeferredAtOnce = true;
+    Spawn(R"({"components": {"Chest": {"spare": "@fitting"}}})");
+    EXPECT_EQ(Testing::LoggedErrors(), 0);
+    Spawn(R"({"components": {"Chest": {"spare": "@bare"}}})");
+    Templates::buildDeferredAtOnce = false;
+    EXPECT_EQ(Testing::LoggedErrors(), 1) << "the bare template has no Chest";
 }
 
 TEST_F(Content, TheCacheLetsGoOfOnlyWhatNothingElseHolds) {
