@@ -128,7 +128,7 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::LevelStart(int levelId) {
-    const Deferred<LevelThings::Level>& chosen = CurrentWorld().Levels.at(levelId).Level;
+    const Deferred<LevelThings::Level> chosen = CurrentWorld().Levels.at(levelId).Level;
     FirstStart = false;
     ++_buildAttempts;
     LevelLoaded = true;
