@@ -52,18 +52,15 @@ public:
     void Read(const Reader& from) {
         _object = {};
         _template.clear();
-        if (!from.IsText() || !from.Text().starts_with('@')) {
-            _object = dynamic_cast<T*>(from.Reference(&IsA<T>, typeid(T)));
-            return;
-        }
+        if (!from.IsText() || !from.Text().starts_with('@')) return ReadValue(from, _object);
         const std::string name = from.Text().substr(1);
         if (!Templates::Exists(name)) from.Fail(fmt::format("there is no template \"{}\"", name));
         _template = name;
         if (Templates::buildDeferredAtOnce && !Get())
             from.Fail(fmt::format("\"@{}\" has no {}", name, TypeName(typeid(T))));
     }
-    void Write(const Writer& to) const { _template.empty() ? to.Reference(_object.Get()) : to.Text("@" + _template); }
-    void Remap(const Remapper& remap) { _object = Ref<T>::FromHandle(remap(_object.GetHandle())); }
+    void Write(const Writer& to) const { _template.empty() ? WriteValue(to, _object) : to.Text("@" + _template); }
+    void Remap(const Remapper& remap) { RemapValue(_object, remap); }
 
 private:
     std::string _template;
