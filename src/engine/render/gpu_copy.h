@@ -11,6 +11,12 @@ struct GpuCopy {
     GpuCopy(const GpuCopy&) {}
     GpuCopy& operator=(const GpuCopy&) = delete;
 
+    /// The asset is uploaded again when next drawn.
+    void Forget() {
+        object.reset();
+        context = 0;
+    }
+
     std::shared_ptr<void> object;
     int context = 0;   ///< Which graphics context `object` belongs to.
     bool stale = true; ///< The asset has changed since it was last uploaded.

@@ -3,6 +3,7 @@
 #include "engine/render/flat_layer.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/gl/gl_mesh.h"
 #include "engine/render/gl/gl_texture.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
@@ -268,7 +269,7 @@ TEST_F(Drawing, APictureLongUnusedIsLetGoAndLooksTheSameWhenShownAgainButARender
     EXPECT_THAT(Pixel(50, 75), IsColor(0, 0, 1));
 
     shown = false;
-    for (int frame = 0; frame < Device::kFramesToKeepUnusedImages; ++frame) Draw();
+    for (int frame = 0; frame < Device::kFramesToKeepUnused; ++frame) Draw();
     EXPECT_EQ(picture->gpu.object, nullptr);
     EXPECT_NE(target->gpu.object, nullptr);
 
@@ -277,6 +278,38 @@ TEST_F(Drawing, APictureLongUnusedIsLetGoAndLooksTheSameWhenShownAgainButARender
     EXPECT_EQ(paintings, 2);
     EXPECT_THAT(Pixel(50, 25), IsColor(0, 1, 0));
     EXPECT_THAT(Pixel(50, 75), IsColor(0, 0, 1));
+}
+
+// The kept mesh is drawn as two copies, which a software rasteriser draws from the mesh's vertices without its buffers.
+TEST_F(Drawing, AMeshLongUndrawnIsLetGoAndLooksTheSameWhenDrawnAgain) {
+    const auto unlit = Assets::Load<Material>("materials/unlit");
+    const auto at = [](float x, float y) { return Trs({x, y, 0}, kNoRotation, Vec3(1)); };
+    const auto hidden = std::make_shared<Mesh>(Mesh::Quad()->Data());
+    const auto kept = std::make_shared<Mesh>(Mesh::Quad()->Data());
+    bool shown = true;
+    Camera::BeforeCull.Subscribe(camera.Get(), [&](Camera&) {
+        if (shown) Graphics::DrawMesh(hidden, at(0, 2), unlit);
+        Graphics::DrawMeshInstanced(kept, std::array{at(-2, 0), at(2, 0)}, unlit);
+    });
+    const auto upload = [](const Mesh& mesh) {
+        const auto* buffers = static_cast<const Gl::MeshBuffers*>(mesh.gpu.object.get());
+        return buffers ? buffers->UploadNumber() : 0;
+    };
+    Draw();
+    EXPECT_THAT(PixelAt({0, 2, 0}), IsColor(1, 1, 1));
+    const std::uint64_t keptUpload = upload(*kept);
+
+    shown = false;
+    for (int frame = 0; frame < Device::kFramesToKeepUnused; ++frame) Draw();
+    EXPECT_EQ(hidden->gpu.object, nullptr);
+    EXPECT_EQ(upload(*kept), keptUpload);
+    EXPECT_THAT(PixelAt({0, 2, 0}), IsColor(0, 0, 0));
+
+    shown = true;
+    Draw();
+    for (const Vec3& drawn : {Vec3(0, 2, 0), Vec3(-2, 0, 0), Vec3(2, 0, 0)})
+        EXPECT_THAT(PixelAt(drawn), IsColor(1, 1, 1));
+    Camera::BeforeCull.Clear();
 }
 
 // Pictures of 1024 by 1024 pixels, a part of each shown pixel for pixel: two fit within what is kept, three do not.

@@ -323,11 +323,13 @@ unsigned Device::ReadWindowInto(Vec2i size, std::vector<std::uint8_t>& pixels) {
 DrawStats Device::TakeStats() {
     _state->lane.EndFrame();
     glFlush();
-    ++Gl::Image::Frame();
+    ++Gl::FrameNumber();
     // The process keeps the memory that it frees, for the rasteriser's sake; what pictures that were let go and the
-    // compiler held is handed back.
+    // compiler held is handed back. Meshes are let go a few at a time as a ride passes them, and what they held is
+    // soon taken again.
+    Gl::MeshBuffers::ForgetUnused(kFramesToKeepUnused);
     const bool linked = Gl::LinkedAny();
-    if (Gl::Image::ForgetUnused(kFramesToKeepUnusedImages) || linked) malloc_trim(0);
+    if (Gl::Image::ForgetUnused(kFramesToKeepUnused) || linked) malloc_trim(0);
     return std::exchange(_state->lane.stats, {});
 }
 

@@ -52,6 +52,7 @@ void Lane::Draw(const DrawState& state, const View& view, int firstInstance, int
     if (!Use(*state.material, state.block, {.receivesShadows = state.receivesShadows}, view)) return;
     glFrontFace(state.mirrored ? GL_CCW : GL_CW);
     const MeshBuffers& buffers = CopyOf<MeshBuffers>(*state.mesh);
+    buffers.MarkUsed();
     if (_software && count >= kFewestCopiesToRepeat && buffers.CanRepeat()) {
         RepeatKey key(buffers.UploadNumber(), state.subMesh, state.material, state.block, state.mirrored, 0);
         while (_repeated.contains(key) && _repeated.at(key).used) ++std::get<5>(key);

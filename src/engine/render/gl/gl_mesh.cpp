@@ -2,10 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <glm/gtc/packing.hpp>
 #include <memory>
 
+#include "engine/core/object.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/mesh.h"
 #include "engine/render/painter.h"
@@ -55,10 +57,32 @@ std::vector<Vertex> Interleave(const MeshData& data) {
     return vertices;
 }
 
+/// Every mesh's buffers in the window's context, which a mesh holds for as long as it lives.
+std::vector<MeshBuffers*>& AllMeshBuffers() {
+    return Immortal<std::vector<MeshBuffers*>>();
+}
+
 } // namespace
+
+MeshBuffers::MeshBuffers() {
+    AllMeshBuffers().push_back(this);
+}
+
+MeshBuffers::~MeshBuffers() {
+    std::erase(AllMeshBuffers(), this);
+}
+
+void MeshBuffers::ForgetUnused(int frames) {
+    std::vector<const Mesh*> unused;
+    for (const MeshBuffers* buffers : AllMeshBuffers()) {
+        if (buffers->_source && FrameNumber() - buffers->_lastUsed >= frames) unused.push_back(buffers->_source);
+    }
+    for (const Mesh* mesh : unused) mesh->gpu.Forget();
+}
 
 void MeshBuffers::Upload(const Mesh& mesh) {
     static std::uint64_t uploads = 0;
+    _source = &mesh;
     _upload = ++uploads;
     std::vector<std::uint32_t> indices;
     _subMeshStarts = {0};

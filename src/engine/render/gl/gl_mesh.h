@@ -26,7 +26,18 @@ struct Vertex {
 /// A mesh's vertices and indices, laid out as shaders/include/mesh.inc reads them.
 class MeshBuffers {
 public:
+    MeshBuffers();
+    ~MeshBuffers();
+    MeshBuffers(const MeshBuffers&) = delete;
+    MeshBuffers& operator=(const MeshBuffers&) = delete;
+
+    /// On the window's thread, between frames: lets go of the buffers of the meshes that were not drawn in the last
+    /// `frames` frames. A mesh keeps its own data, and is uploaded again when next drawn.
+    static void ForgetUnused(int frames);
+
     void Upload(const Mesh& mesh);
+    /// Counts as a use in the frame numbered `FrameNumber()`, whichever way the mesh is then drawn.
+    void MarkUsed() const { _lastUsed = FrameNumber(); }
     void Draw(int subMesh, const Name& instances, int firstInstance, int count) const;
 
     /// Whether the mesh is small enough to be drawn by `RepeatedMesh`.
@@ -43,6 +54,8 @@ private:
     Name _layout{Name::Kind::VertexArray};
     Name _vertices{Name::Kind::Buffer};
     Name _indices{Name::Kind::Buffer};
+    const Mesh* _source = nullptr;
+    mutable int _lastUsed = FrameNumber();
     std::uint64_t _upload = 0;
     std::vector<std::size_t> _subMeshStarts; ///< In indices, with the total at the end.
     /// Kept for a small mesh only.

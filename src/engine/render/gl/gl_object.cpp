@@ -9,6 +9,11 @@ int& CurrentContext() {
     return context;
 }
 
+int& FrameNumber() {
+    static int frame = 0;
+    return frame;
+}
+
 Name::Name(Kind kind) : _kind(kind) {
     switch (kind) {
         case Kind::Buffer: glGenBuffers(1, &_name); break;

@@ -8,6 +8,9 @@ namespace Engine::Gl {
 
 /// Counts graphics contexts from 1; it goes up when one is released.
 int& CurrentContext();
+/// The number of the frame being drawn: the device counts it up as each frame ends. Copies of assets go by it to tell
+/// how long they have gone unused.
+int& FrameNumber();
 
 /// Owns one name in the context that was current when it was made. It may outlive that context.
 class Name {

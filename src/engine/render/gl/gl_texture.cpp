@@ -103,12 +103,6 @@ int sceneStart = 0;
 /// Whether an upload let an image go since `ForgetUnused` last told.
 bool madeRoom = false;
 
-/// The texture is uploaded again when next drawn.
-void Forget(const Texture& texture) {
-    texture.gpu.object.reset();
-    texture.gpu.context = 0;
-}
-
 std::int64_t BytesOf(Vec2i size, Texture::Format format, bool mipLevels) {
     const int pixel = format == Texture::Format::Field ? 1 : 4;
     const std::int64_t bytes = std::int64_t{size.x} * size.y * pixel;
@@ -117,7 +111,7 @@ std::int64_t BytesOf(Vec2i size, Texture::Format format, bool mipLevels) {
 
 } // namespace
 
-Image::Image() : _lastBound(Frame()) {
+Image::Image() : _lastBound(FrameNumber()) {
     AllImages().push_back(this);
 }
 
@@ -125,18 +119,13 @@ Image::~Image() {
     std::erase(AllImages(), this);
 }
 
-int& Image::Frame() {
-    static int frame = 0;
-    return frame;
-}
-
 bool Image::ForgetUnused(int frames) {
     std::vector<const Texture*> unused;
     for (const Image* image : AllImages()) {
-        const bool idle = Frame() - image->_lastBound >= frames;
+        const bool idle = FrameNumber() - image->_lastBound >= frames;
         if (idle && image->MayGo()) unused.push_back(image->_source);
     }
-    for (const Texture* texture : unused) Forget(*texture);
+    for (const Texture* texture : unused) texture->gpu.Forget();
     return std::exchange(madeRoom, false) || !unused.empty();
 }
 
@@ -151,7 +140,7 @@ bool Image::MayGo() const {
 }
 
 void Image::SceneChanged() {
-    sceneStart = Frame();
+    sceneStart = FrameNumber();
 }
 
 void Image::MakeRoom(std::int64_t bytes) const {
@@ -159,7 +148,7 @@ void Image::MakeRoom(std::int64_t bytes) const {
     if (held + bytes <= kBytesKept) return;
     std::vector<const Image*> candidates;
     for (const Image* image : AllImages()) {
-        const bool idle = image->_lastBound < std::max(Frame() - 1, sceneStart);
+        const bool idle = image->_lastBound < std::max(FrameNumber() - 1, sceneStart);
         if (idle && image != this && image->MayGo()) candidates.push_back(image);
     }
     std::ranges::stable_sort(candidates, {}, &Image::_lastBound);
@@ -169,7 +158,7 @@ void Image::MakeRoom(std::int64_t bytes) const {
         held -= image->_bytes;
         forgotten.push_back(image->_source);
     }
-    for (const Texture* texture : forgotten) Forget(*texture);
+    for (const Texture* texture : forgotten) texture->gpu.Forget();
     madeRoom = madeRoom || !forgotten.empty();
 }
 
@@ -208,7 +197,7 @@ void Image::Upload(const Texture& texture, int finestLevel) {
 }
 
 void Image::Bind() const {
-    _lastBound = Frame();
+    _lastBound = FrameNumber();
     glBindTexture(GL_TEXTURE_2D, _texture);
 }
 

@@ -36,11 +36,9 @@ public:
     /// Holds the mip levels from `finestLevel` on, or from a finer one: the coarsest to which both sides halve exactly.
     /// Each level held is the one a full set has and is sampled wherever that one is; the finer ones are left out.
     void Upload(const Texture& texture, int finestLevel = 0);
-    /// Counts as a use in the frame numbered `Frame()`.
+    /// Counts as a use in the frame numbered `FrameNumber()`.
     void Bind() const;
 
-    /// The number of the frame being drawn, which `ForgetUnused` compares with when each image was last bound.
-    static int& Frame();
     /// On the window's thread, between frames: lets go of the images of textures that were not bound in the last
     /// `frames` frames and whose pixels can be had again. The texture is uploaded again when next drawn. Tells
     /// whether it, or an upload that made room since the last call, let any go.
