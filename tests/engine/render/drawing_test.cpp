@@ -300,7 +300,7 @@ TEST_F(Drawing, AMeshLongUndrawnIsLetGoAndLooksTheSameWhenDrawnAgain) {
     const std::uint64_t keptUpload = upload(*kept);
 
     shown = false;
-    for (int frame = 0; frame < Device::kFramesToKeepUnused; ++frame) Draw();
+    for (int frame = 0; frame < Device::kFramesToKeepUnusedMeshes; ++frame) Draw();
     EXPECT_EQ(hidden->gpu.object, nullptr);
     EXPECT_EQ(upload(*kept), keptUpload);
     EXPECT_THAT(PixelAt({0, 2, 0}), IsColor(0, 0, 0));

@@ -327,7 +327,7 @@ DrawStats Device::TakeStats() {
     // The process keeps the memory that it frees, for the rasteriser's sake; what pictures that were let go and the
     // compiler held is handed back. Meshes are let go a few at a time as a ride passes them, and what they held is
     // soon taken again.
-    Gl::MeshBuffers::ForgetUnused(kFramesToKeepUnused);
+    Gl::MeshBuffers::ForgetUnused(kFramesToKeepUnusedMeshes);
     const bool linked = Gl::LinkedAny();
     if (Gl::Image::ForgetUnused(kFramesToKeepUnused) || linked) malloc_trim(0);
     return std::exchange(_state->lane.stats, {});

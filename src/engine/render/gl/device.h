@@ -55,12 +55,15 @@ struct DrawCall {
 /// The graphics context, as far as drawing needs it. Made by the first frame that is really drawn.
 class Device {
 public:
-    /// A picture or a mesh that is not drawn for this many frames, 2 s at 60 a second, gives back what the device
-    /// holds of it, and is uploaded again, a picture painted anew if need be, when it is next drawn. Most pictures are
-    /// shown on one screen only, and each holds four bytes a pixel and a third more for its mip levels: a ride would
-    /// otherwise start with the build screen's pictures still held. A ride passes by most of its level's meshes, and
-    /// the shop's and the build screen's are not drawn in it.
+    /// A picture that is not drawn for this many frames, 2 s at 60 a second, gives back what the device holds of it,
+    /// and is uploaded again, painted anew if need be, when it is next drawn. Most pictures are shown on one screen
+    /// only, and each holds four bytes a pixel and a third more for its mip levels: a ride would otherwise start with
+    /// the build screen's pictures still held.
     static constexpr int kFramesToKeepUnused = 120;
+    /// The same for a mesh, after 6 s. A ride passes by most of its level's meshes, and the shop's and the build
+    /// screen's are not drawn in it. Some come into view again, and in a shorter time those uploads lengthened the
+    /// slowest frames of a ride.
+    static constexpr int kFramesToKeepUnusedMeshes = 360;
 
     static Device& Get();
     /// Forgets the context, and with it every copy of an asset that was uploaded to it.
