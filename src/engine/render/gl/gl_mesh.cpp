@@ -2,12 +2,10 @@
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
 #include <cstring>
 #include <glm/gtc/packing.hpp>
 #include <memory>
 
-#include "engine/core/object.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/mesh.h"
 #include "engine/render/painter.h"
@@ -57,24 +55,11 @@ std::vector<Vertex> Interleave(const MeshData& data) {
     return vertices;
 }
 
-/// Every mesh's buffers in the window's context, which a mesh holds for as long as it lives.
-std::vector<MeshBuffers*>& AllMeshBuffers() {
-    return Immortal<std::vector<MeshBuffers*>>();
-}
-
 } // namespace
-
-MeshBuffers::MeshBuffers() {
-    AllMeshBuffers().push_back(this);
-}
-
-MeshBuffers::~MeshBuffers() {
-    std::erase(AllMeshBuffers(), this);
-}
 
 void MeshBuffers::ForgetUnused(int frames) {
     std::vector<const Mesh*> unused;
-    for (const MeshBuffers* buffers : AllMeshBuffers()) {
+    for (const MeshBuffers* buffers : All()) {
         if (buffers->_source && FrameNumber() - buffers->_lastUsed >= frames) unused.push_back(buffers->_source);
     }
     for (const Mesh* mesh : unused) mesh->gpu.Forget();

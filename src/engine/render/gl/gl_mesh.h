@@ -24,13 +24,8 @@ struct Vertex {
 };
 
 /// A mesh's vertices and indices, laid out as shaders/include/mesh.inc reads them.
-class MeshBuffers {
+class MeshBuffers : public Listed<MeshBuffers> {
 public:
-    MeshBuffers();
-    ~MeshBuffers();
-    MeshBuffers(const MeshBuffers&) = delete;
-    MeshBuffers& operator=(const MeshBuffers&) = delete;
-
     /// On the window's thread, between frames: lets go of the buffers of the meshes that were not drawn in the last
     /// `frames` frames. A mesh keeps its own data, and is uploaded again when next drawn.
     static void ForgetUnused(int frames);

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "engine/render/texture.h"
 
 namespace Engine::Gl {
@@ -92,12 +91,6 @@ int FirstLevelHeld(Vec2i size, int finest) {
     return level;
 }
 
-/// Every image of the window's context, in the order they were made. Cached textures, and so their images, may go
-/// only as the process exits.
-std::vector<Image*>& AllImages() {
-    return Immortal<std::vector<Image*>>();
-}
-
 /// The first frame of the scene shown.
 int sceneStart = 0;
 /// Whether an upload let an image go since `ForgetUnused` last told.
@@ -111,17 +104,9 @@ std::int64_t BytesOf(Vec2i size, Texture::Format format, bool mipLevels) {
 
 } // namespace
 
-Image::Image() : _lastBound(FrameNumber()) {
-    AllImages().push_back(this);
-}
-
-Image::~Image() {
-    std::erase(AllImages(), this);
-}
-
 bool Image::ForgetUnused(int frames) {
     std::vector<const Texture*> unused;
-    for (const Image* image : AllImages()) {
+    for (const Image* image : All()) {
         const bool idle = FrameNumber() - image->_lastBound >= frames;
         if (idle && image->MayGo()) unused.push_back(image->_source);
     }
@@ -131,7 +116,7 @@ bool Image::ForgetUnused(int frames) {
 
 std::int64_t Image::BytesHeld() {
     std::int64_t held = 0;
-    for (const Image* image : AllImages()) held += image->_bytes;
+    for (const Image* image : All()) held += image->_bytes;
     return held;
 }
 
@@ -147,7 +132,7 @@ void Image::MakeRoom(std::int64_t bytes) const {
     std::int64_t held = BytesHeld() - _bytes;
     if (held + bytes <= kBytesKept) return;
     std::vector<const Image*> candidates;
-    for (const Image* image : AllImages()) {
+    for (const Image* image : All()) {
         const bool idle = image->_lastBound < std::max(FrameNumber() - 1, sceneStart);
         if (idle && image != this && image->MayGo()) candidates.push_back(image);
     }

@@ -19,17 +19,12 @@ struct StandIn {
 };
 
 /// A texture's image and, for a render texture, the framebuffers that draw into it.
-class Image {
+class Image : public Listed<Image> {
 public:
     /// An upload makes room within this by letting go of pictures that the screen shown does not draw, counting four
     /// bytes a pixel (one for a field) and a third more for mip levels. Going from one screen to the next would
     /// otherwise hold the pictures of both, and of the one before. What the screen shown draws stays, however much.
     static constexpr std::int64_t kBytesKept = std::int64_t{12} << 20;
-
-    Image();
-    ~Image();
-    Image(const Image&) = delete;
-    Image& operator=(const Image&) = delete;
 
     /// The texture's image with at least its mip levels from `finestLevel` on, uploaded again if it holds fewer.
     static Image& For(const Texture& texture, int finestLevel);
@@ -66,7 +61,7 @@ private:
 
     Name _texture{Name::Kind::Texture};
     const Texture* _source = nullptr;
-    mutable int _lastBound = 0;
+    mutable int _lastBound = FrameNumber();
     /// The texture's mip level that the device holds as the image's first.
     int _firstLevel = 0;
     /// Of the first level held.
