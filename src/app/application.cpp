@@ -1,6 +1,5 @@
 #include "app/application.h"
 
-#include <malloc.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "app/modules.h"
 #include "engine/audio/audio.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/memory.h"
 #include "engine/input/screen.h"
 #include "engine/render/frame.h"
 #include "engine/scene/scenes.h"
@@ -25,15 +25,6 @@ using Platform::Device;
 using Platform::Prefs;
 
 bool drawThisFrame = false;
-
-/// A software rasteriser takes and frees large blocks in every frame. With glibc's default thresholds they go back to
-/// the kernel each time, which makes a frame about five times as slow.
-void KeepFreedMemory() {
-    constexpr int kMebibyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 1024 * kMebibyte);
-    mallopt(M_TOP_PAD, 64 * kMebibyte);
-    mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
-}
 
 /// A software rasteriser fills pixels on one thread per processor, while the frame's vertices are transformed on the
 /// thread that draws, which is the one that the frame waits for. Measured at 540x960 on 4, 8 and 15 processors,

@@ -37,6 +37,10 @@ Object* Object::Find(Handle handle) {
     return handle.slot < Immortal<std::vector<Slot>>().size() ? handle.Get() : nullptr;
 }
 
+std::size_t Object::CountAlive() {
+    return Immortal<std::vector<Slot>>().size() - Immortal<SlotBook>().free.size();
+}
+
 void Object::Expire() {
     if (!IsAlive()) return;
     _slots[_handle.slot] = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
 
     /// `Handle::Get` for a handle that was read from text and may name any slot.
     static Object* Find(Handle handle);
+    /// How many objects are alive.
+    static std::size_t CountAlive();
 
     Handle GetHandle() const { return _handle; }
     /// False for a destroyed object whose memory is kept until the frame ends.

@@ -1,13 +1,18 @@
 #include "engine/scene/scheduler.h"
 
 #include <bit>
+#include <cstddef>
 
+#include "engine/core/memory.h"
 #include "engine/core/routine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/tween.h"
 
 namespace Engine {
 namespace {
+
+/// A level has over a thousand; a ride destroys its pickups and effects a few at a time.
+constexpr std::ptrdiff_t kObjectsWorthHandingBack = 200;
 
 struct Entry {
     int order;
@@ -113,6 +118,7 @@ void Scheduler::Bury(std::unique_ptr<Object> dead) {
 
 void Scheduler::Collect() {
     Lists& lists = Immortal<Lists>();
+    const auto alive = static_cast<std::ptrdiff_t>(Object::CountAlive());
     while (!lists.doomed.empty()) {
         for (const Handle handle : std::exchange(lists.doomed, {})) {
             if (auto* object = dynamic_cast<SceneObject*>(handle.Get())) object->DestroyNow();
@@ -122,6 +128,9 @@ void Scheduler::Collect() {
     Routines::Sweep();
     Tweens::Sweep();
     std::exchange(lists.buried, {});
+    // What a level leaves behind is free in pieces too small for the next screen's pictures, which would otherwise
+    // take memory of their own beside it.
+    if (alive - static_cast<std::ptrdiff_t>(Object::CountAlive()) >= kObjectsWorthHandingBack) HandBackFreedMemory();
 }
 
 } // namespace Engine

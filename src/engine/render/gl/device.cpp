@@ -1,7 +1,6 @@
 #include "engine/render/gl/device.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include <bit>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/memory.h"
 #include "engine/core/text.h"
 #include "engine/render/gl/gl_lane.h"
 #include "engine/render/gl/gl_mesh.h"
@@ -329,7 +329,7 @@ DrawStats Device::TakeStats() {
     // soon taken again.
     Gl::MeshBuffers::ForgetUnused(kFramesToKeepUnusedMeshes);
     const bool linked = Gl::LinkedAny();
-    if (Gl::Image::ForgetUnused(kFramesToKeepUnused) || linked) malloc_trim(0);
+    if (Gl::Image::ForgetUnused(kFramesToKeepUnused) || linked) HandBackFreedMemory();
     return std::exchange(_state->lane.stats, {});
 }
 
