@@ -28,6 +28,9 @@ namespace {
 /// The interface's triangles are few and large, so they are handed over in smaller portions: 200 quads.
 constexpr GLsizei kFlatVerticesPerFlush = 1'200;
 
+/// 64 rows of a window 540 pixels wide are 135 KiB.
+constexpr int kRowsCopiedOutAtOnce = 64;
+
 /// BGRA from EXT_read_format_bgra, which a window stored that way hands over as it stands.
 constexpr GLenum kBgra = 0x80E1;
 
@@ -299,16 +302,20 @@ void Device::Compile(const Shader& shader) {
 std::vector<std::uint8_t> Device::ReadWindow(Vec2i size) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * 4);
     // The window shows no transparency, whatever its alpha channel holds.
-    ReadWindowInto(size, pixels) == kBgra ? OpaqueFromBgra(pixels) : OpaqueFromRgba(pixels);
+    ReadWindowInto({0, 0}, size, pixels) == kBgra ? OpaqueFromBgra(pixels) : OpaqueFromRgba(pixels);
     return pixels;
 }
 
 void Device::CopyOutWindow(Vec2i size) {
-    _state->copiedOut.resize(static_cast<std::size_t>(size.x) * size.y * 4);
-    ReadWindowInto(size, _state->copiedOut);
+    // A band at a time: presenting keeps no copy of the frame, so neither does this.
+    const int rows = std::min(size.y, kRowsCopiedOutAtOnce);
+    _state->copiedOut.resize(static_cast<std::size_t>(size.x) * rows * 4);
+    for (int bottom = 0; bottom < size.y; bottom += rows) {
+        ReadWindowInto({0, bottom}, {size.x, std::min(rows, size.y - bottom)}, _state->copiedOut);
+    }
 }
 
-unsigned Device::ReadWindowInto(Vec2i size, std::vector<std::uint8_t>& pixels) {
+unsigned Device::ReadWindowInto(Vec2i corner, Vec2i size, std::vector<std::uint8_t>& pixels) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // Converting to RGBA byte by byte takes a software rasteriser longer than drawing the interface did.
     GLint format = 0;
@@ -316,7 +323,7 @@ unsigned Device::ReadWindowInto(Vec2i size, std::vector<std::uint8_t>& pixels) {
     glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
     glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
     const GLenum read = format == kBgra && type == GL_UNSIGNED_BYTE ? kBgra : GL_RGBA;
-    glReadPixels(0, 0, size.x, size.y, read, GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(corner.x, corner.y, size.x, size.y, read, GL_UNSIGNED_BYTE, pixels.data());
     return read;
 }
 

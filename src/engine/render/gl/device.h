@@ -105,7 +105,8 @@ public:
     void Compile(const Shader& shader);
     /// RGBA bytes, rows from the bottom up.
     std::vector<std::uint8_t> ReadWindow(Vec2i size);
-    /// Waits for the window's pixels and copies them out once, as presenting them would, into a buffer kept for it.
+    /// Waits for the window's pixels and copies them out once, as presenting them would, a band of rows at a time into
+    /// a buffer kept for it.
     void CopyOutWindow(Vec2i size);
     /// What was drawn since the last call, which ends the frame and hands what is left of it to the rasteriser, on any
     /// device: the frame may be shown only after the next frame's physics. Lets go of the pictures long unused.
@@ -113,8 +114,9 @@ public:
 
 private:
     Device();
-    /// Returns the format read: BGRA where the device reads that faster, else RGBA.
-    unsigned ReadWindowInto(Vec2i size, std::vector<std::uint8_t>& pixels);
+    /// The rows from `corner.y` up and the columns from `corner.x` on. Returns the format read: BGRA where the device
+    /// reads that faster, else RGBA.
+    unsigned ReadWindowInto(Vec2i corner, Vec2i size, std::vector<std::uint8_t>& pixels);
     /// Before anything is drawn on the target.
     void WillDraw();
     void WillDrawOnWindow();
