@@ -132,6 +132,18 @@ TEST(GameFlow, OnlyTheLevelBeingPlayedStaysBuilt) {
     EXPECT_EQ(game.State().phase, Phase::Build);
 }
 
+TEST(GameFlow, AWonLevelLetsGoOfItsTemplateWhileTheResultShows) {
+    Driver game;
+    OpenLevel(game, "meadow_02");
+    const Ref<LevelThings::Level> played = GameManager::Instance->CurrentWorld().Levels.at(1).Level.Get();
+    const std::weak_ptr<Mesh> pumpkin = Assets::Load<Mesh>("models/obstacles/pumpkin.glb");
+    WinAtOnce(game);
+    game.Step(3);
+    EXPECT_EQ(game.State().phase, Phase::Result);
+    EXPECT_FALSE(played);
+    EXPECT_TRUE(pumpkin.expired());
+}
+
 TEST(GameFlow, GoingHomeDuringTheFadeShowsTheMap) {
     Driver game;
     OpenLevel(game, "meadow_02");

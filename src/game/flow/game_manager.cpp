@@ -43,8 +43,9 @@ void SeedFromClock() {
 }
 
 /// A level's template holds the models of its scenery. Only the level being played stays built, so that a run holds
-/// one level's models however many levels it visits; the others are built again when next played.
-void LetGoOfOtherLevels(const std::vector<Ref<LevelsList>>& worlds, const std::string& kept) {
+/// one level's models however many levels it visits; the others are built again when next played. With no `kept`,
+/// every level goes.
+void LetGoOfOtherLevels(const std::vector<Ref<LevelsList>>& worlds, const std::string& kept = {}) {
     for (const Ref<LevelsList>& world : worlds) {
         for (const LevelPair& entry : world->Levels) {
             if (entry.Level.TemplateName() != kept) Templates::Forget(entry.Level.TemplateName());
@@ -180,6 +181,9 @@ void GameManager::LevelEnd(int stars) {
     LevelReports::RideEnded(true);
     CurrentLevel->Owner().Destroy();
     Car::Instance->Owner().Destroy();
+    // A level won is seldom played again at once, so its template goes too, once the level itself has gone, rather
+    // than beside the next level when that is built.
+    Utils::TimerExtension::NextFrame([worlds = levelLists] { LetGoOfOtherLevels(worlds); });
     OnLevelWinNotClear();
     OnLevelEnd(stars);
 }
