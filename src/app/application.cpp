@@ -65,7 +65,10 @@ Application::~Application() {
 }
 
 Platform::Window& Application::OpenWindow(Platform::Window::Kind kind) {
-    if (!_window) _window = std::make_unique<Platform::Window>(Screen::Size(), kind);
+    if (!_window) {
+        _window = std::make_unique<Platform::Window>(Screen::Size(), kind);
+        KeepCompiledShadersIn(Device::CacheFolder() / "programs");
+    }
     return *_window;
 }
 

@@ -32,6 +32,14 @@ bool isDebugBuild = false;
 bool isDebugBuild = true;
 #endif
 
+/// `$variable/rattletrap` where that names a folder from the root, and otherwise `~/underHome/rattletrap`.
+std::filesystem::path UserFolder(const char* variable, const std::filesystem::path& underHome) {
+    const char* set = std::getenv(variable);
+    if (set && set[0] == '/') return std::filesystem::path(set) / kFolderName;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / underHome / kFolderName;
+}
+
 } // namespace
 
 std::string_view Device::AppVersion() {
@@ -55,10 +63,11 @@ void Device::SetDataFolder(std::filesystem::path folder) {
 }
 
 std::filesystem::path Device::DefaultDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') return std::filesystem::path(dataHome) / kFolderName;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local" / "share" / kFolderName;
+    return UserFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
+}
+
+std::filesystem::path Device::CacheFolder() {
+    return UserFolder("XDG_CACHE_HOME", ".cache");
 }
 
 NetworkReachability Device::Reachability() {

@@ -27,6 +27,8 @@ public:
     static void SetDataFolder(std::filesystem::path folder);
     /// `$XDG_DATA_HOME/rattletrap`, by default under `~/.local/share`.
     static std::filesystem::path DefaultDataFolder();
+    /// `$XDG_CACHE_HOME/rattletrap`, by default under `~/.cache`: what the game can make again, kept to save time.
+    static std::filesystem::path CacheFolder();
 
     static NetworkReachability Reachability();
     static void SetReachability(NetworkReachability reachability);

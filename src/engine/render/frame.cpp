@@ -4,6 +4,7 @@
 
 #include "engine/assets/content_files.h"
 #include "engine/render/files/image_file.h"
+#include "engine/render/gl/gl_program.h"
 #include "engine/render/passes/camera_pass.h"
 
 namespace Engine {
@@ -139,6 +140,10 @@ void CheckShaders() {
     for (const std::string& file : ContentFiles::List("shaders")) {
         if (file.ends_with(".glsl")) Log::Guarded("shader", [&] { device.Compile(*Assets::Load<Shader>(file)); });
     }
+}
+
+void KeepCompiledShadersIn(std::filesystem::path folder) {
+    Gl::KeepLinkedProgramsIn(std::move(folder));
 }
 
 void ReleaseGraphics() {

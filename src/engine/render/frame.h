@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ void SetAntiAliasing(std::optional<bool> on);
 
 /// Compiles every shader of the content, and logs an error for each that does not build.
 void CheckShaders();
+
+/// Keeps what the shaders compile to in `folder`, so that a later run builds them without compiling them again.
+void KeepCompiledShadersIn(std::filesystem::path folder);
 
 /// Call before the context is destroyed; a drawn frame not yet shown is dropped. Drawing can begin again with another.
 void ReleaseGraphics();

@@ -1,16 +1,22 @@
+#include <fstream>
+
 #include "engine/assets/content_files.h"
 #include "engine/render/camera.h"
 #include "engine/render/flat_layer.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/gl_mesh.h"
+#include "engine/render/gl/gl_program.h"
 #include "engine/render/gl/gl_texture.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
+#include "engine/render/shader.h"
+#include "engine/scene/scenes.h"
 #include "support/color_matcher.h"
 #include "support/drawn_stage.h"
 #include "support/logged_errors.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -278,6 +284,40 @@ TEST_F(Drawing, APictureLongUnusedIsLetGoAndLooksTheSameWhenShownAgainButARender
     EXPECT_EQ(paintings, 2);
     EXPECT_THAT(Pixel(50, 25), IsColor(0, 1, 0));
     EXPECT_THAT(Pixel(50, 75), IsColor(0, 0, 1));
+}
+
+TEST_F(Drawing, AProgramLinkedOnceIsBuiltFromWhatItLinkedToAndOneDamagedIsLinkedAgain) {
+    const Testing::TempFolder folder;
+    KeepCompiledShadersIn(folder.Path());
+    const auto shader = Assets::Load<Shader>("shaders/unlit.glsl");
+    const auto kept = [&] {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files.push_back(entry.path());
+        return files;
+    };
+    // As a run that starts afresh builds it.
+    const auto linkedAnew = [&] {
+        Gl::LinkedAny();
+        const Gl::Program program(*shader, {});
+        return Gl::LinkedAny();
+    };
+    EXPECT_TRUE(linkedAnew());
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_FALSE(linkedAnew()) << "built from what it linked to";
+
+    std::ofstream(kept().at(0), std::ios::binary | std::ios::trunc) << "a damaged file";
+    EXPECT_TRUE(linkedAnew());
+    EXPECT_FALSE(linkedAnew()) << "kept again";
+    EXPECT_EQ(kept().size(), 1u);
+
+    // Whichever variants a square needs, the second time they are built from what they linked to.
+    Square({0, 0, 0}, kGreen);
+    for (int run = 0; run < 2; ++run) {
+        shader->gpu.Forget();
+        Draw();
+        EXPECT_THAT(PixelAt({0, 0, 0}), IsColor(0, 1, 0));
+    }
+    KeepCompiledShadersIn({});
 }
 
 // The kept mesh is drawn as two copies, which a software rasteriser draws from the mesh's vertices without its buffers.

@@ -2,8 +2,15 @@
 
 #include <GLES3/gl3.h>
 
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/gl/gl_texture.h"
@@ -18,6 +25,51 @@ bool linkedAny = false;
 constexpr const char* kVersion = "#version 300 es\n";
 constexpr const char* kPrecision = "precision highp float;\n";
 constexpr GLsizei kMaxText = 2048;
+
+/// Where what programs linked to is kept from one run to the next; empty keeps nothing.
+std::filesystem::path& ProgramFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+/// Named by a hash of both stages' text, so that a shader that changes is compiled anew.
+std::filesystem::path ProgramFile(const std::string& vertex, const std::string& fragment) {
+    return ProgramFolder() / fmt::format("{:016x}.bin", std::hash<std::string>()(vertex + '\0' + fragment));
+}
+
+/// What the device makes of the file: it refuses one that another driver wrote or that is damaged.
+bool ReadBack(GLuint program, const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    GLenum format = 0;
+    if (!in.read(reinterpret_cast<char*>(&format), sizeof format)) return false;
+    const std::vector<char> binary{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (binary.empty()) return false;
+    glProgramBinary(program, format, binary.data(), static_cast<GLsizei>(binary.size()));
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked != GL_FALSE;
+}
+
+/// The device's name for the binary's format, then the binary. Written beside the file and renamed, so that a run
+/// that stops halfway, or another that writes the same file, leaves a whole one or none.
+void Keep(GLuint program, const std::filesystem::path& file) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return;
+    std::vector<char> binary(static_cast<std::size_t>(length));
+    GLenum format = 0;
+    glGetProgramBinary(program, length, &length, &format, binary.data());
+    if (length <= 0) return;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::filesystem::path part = file.string() + fmt::format(".{}.part", getpid());
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(&format), sizeof format);
+    out.write(binary.data(), length);
+    out.close();
+    if (out) std::filesystem::rename(part, file, error);
+    if (!out || error) std::filesystem::remove(part, error);
+}
 
 /// Returns what the compiler had to say if the stage does not build.
 std::string AttachStage(GLuint program, GLenum kind, const std::string& source) {
@@ -77,8 +129,18 @@ std::string FragmentStage(const Shader& shader, Variant variant) {
 } // namespace
 
 Program::Program(const Shader& shader, Variant variant) {
-    std::string errors = AttachStage(_program, GL_VERTEX_SHADER, VertexStage(shader, variant));
-    errors += AttachStage(_program, GL_FRAGMENT_SHADER, FragmentStage(shader, variant));
+    const std::string vertex = VertexStage(shader, variant);
+    const std::string fragment = FragmentStage(shader, variant);
+    const std::filesystem::path file = ProgramFolder().empty() ? "" : ProgramFile(vertex, fragment);
+    if (file.empty() || !ReadBack(_program, file)) Link(shader, vertex, fragment, file);
+    FindUniforms();
+}
+
+void Program::Link(const Shader& shader, const std::string& vertex, const std::string& fragment,
+                   const std::filesystem::path& keepIn) {
+    std::string errors = AttachStage(_program, GL_VERTEX_SHADER, vertex);
+    errors += AttachStage(_program, GL_FRAGMENT_SHADER, fragment);
+    if (!keepIn.empty()) glProgramParameteri(_program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(_program);
     glReleaseShaderCompiler();
     linkedAny = true;
@@ -90,7 +152,11 @@ Program::Program(const Shader& shader, Variant variant) {
         glGetProgramInfoLog(_program, kMaxText, nullptr, message.data());
         throw std::runtime_error(shader.Path() + ": " + errors + message.data());
     }
-    FindUniforms();
+    if (!keepIn.empty()) Keep(_program, keepIn);
+}
+
+void KeepLinkedProgramsIn(std::filesystem::path folder) {
+    ProgramFolder() = std::move(folder);
 }
 
 bool LinkedAny() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,10 @@ public:
     void Use(std::span<const ShaderValues* const> sources, const Mat4& viewProjection, const Texture& blank);
 
 private:
+    /// Compiles the stages and links them; keeps what they linked to in `keepIn` unless that is empty.
+    void Link(const Shader& shader, const std::string& vertex, const std::string& fragment,
+              const std::filesystem::path& keepIn);
+
     struct Uniform {
         ShaderName name;
         int location;
@@ -48,6 +53,11 @@ private:
     int _viewProjectionLocation = -1;
     Mat4 _viewProjection{0};
 };
+
+/// Keeps what each program links to in `folder`, and builds a program whose stages were linked before, in this run or
+/// an earlier one, from what they linked to: in a tenth of a millisecond, and without the compiler and the 6.6 MB that
+/// it holds while it runs. Empty keeps nothing, as before the first call.
+void KeepLinkedProgramsIn(std::filesystem::path folder);
 
 /// Whether a program was linked since the last call. The compiler keeps what it knows of the shading language, 6.6 MB
 /// for a software rasteriser, from the first shader that it builds until told to let it go, so each program lets it
