@@ -133,11 +133,13 @@ TEST(GameFlow, OnlyTheLevelBeingPlayedStaysBuilt) {
 }
 
 TEST(GameFlow, AWonLevelLetsGoOfItsTemplateWhileTheResultShows) {
-    Driver game;
+    Driver game({.debug = true});
     OpenLevel(game, "meadow_02");
     const Ref<LevelThings::Level> played = GameManager::Instance->CurrentWorld().Levels.at(1).Level.Get();
     const std::weak_ptr<Mesh> pumpkin = Assets::Load<Mesh>("models/obstacles/pumpkin.glb");
-    WinAtOnce(game);
+    StartRide(game);
+    // Within a frame, as a finish line is crossed.
+    game.Tap("DebugFinish");
     game.Step(3);
     EXPECT_EQ(game.State().phase, Phase::Result);
     EXPECT_FALSE(played);

@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include <fstream>
 
 #include "engine/assets/content_files.h"
@@ -305,12 +307,16 @@ TEST_F(Drawing, AProgramLinkedOnceIsBuiltFromWhatItLinkedToAndOneDamagedIsLinked
     ASSERT_EQ(kept().size(), 1u);
     EXPECT_FALSE(linkedAnew()) << "built from what it linked to";
 
+    // Damaged in its format's name, and then in the binary.
     std::ofstream(kept().at(0), std::ios::binary | std::ios::trunc) << "a damaged file";
+    EXPECT_TRUE(linkedAnew());
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    std::filesystem::resize_file(kept().at(0), std::filesystem::file_size(kept().at(0)) / 2);
     EXPECT_TRUE(linkedAnew());
     EXPECT_FALSE(linkedAnew()) << "kept again";
     EXPECT_EQ(kept().size(), 1u);
 
-    // Whichever variants a square needs, the second time they are built from what they linked to.
+    // Whichever variants a square needs are compiled the first time and built from what they linked to the second.
     Square({0, 0, 0}, kGreen);
     for (int run = 0; run < 2; ++run) {
         shader->gpu.Forget();

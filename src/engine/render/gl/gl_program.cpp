@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -37,11 +38,20 @@ std::filesystem::path ProgramFile(const std::string& vertex, const std::string& 
     return ProgramFolder() / fmt::format("{:016x}.bin", std::hash<std::string>()(vertex + '\0' + fragment));
 }
 
+/// Whether the device reads binaries of the format; one that it does not would leave an error behind.
+bool Offered(GLenum format) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &count);
+    std::vector<GLint> formats(static_cast<std::size_t>(std::max(count, 0)));
+    if (!formats.empty()) glGetIntegerv(GL_PROGRAM_BINARY_FORMATS, formats.data());
+    return std::ranges::find(formats, static_cast<GLint>(format)) != formats.end();
+}
+
 /// What the device makes of the file: it refuses one that another driver wrote or that is damaged.
 bool ReadBack(GLuint program, const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     GLenum format = 0;
-    if (!in.read(reinterpret_cast<char*>(&format), sizeof format)) return false;
+    if (!in.read(reinterpret_cast<char*>(&format), sizeof format) || !Offered(format)) return false;
     const std::vector<char> binary{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (binary.empty()) return false;
     glProgramBinary(program, format, binary.data(), static_cast<GLsizei>(binary.size()));
