@@ -75,11 +75,11 @@ Ref<SceneObject> LoadNamedBy(std::string_view name, std::string_view file) {
     return Build(named);
 }
 
-bool Forget(std::string_view name) {
+void Forget(std::string_view name) {
     auto& all = AllBuilt();
     const std::string file = TemplateFile(name);
     const auto forgotten = all.find(file);
-    if (forgotten == all.end()) return false;
+    if (forgotten == all.end()) return;
     forgotten->second.askedFor = false;
     const std::set<std::string, std::less<>> kept = Reached();
     std::vector<Ref<SceneObject>> going;
@@ -95,7 +95,6 @@ bool Forget(std::string_view name) {
     for (const Ref<SceneObject>& root : going) {
         if (root) root->DestroyNow();
     }
-    return true;
 }
 
 Ref<SceneObject> FromText(std::string_view json) {

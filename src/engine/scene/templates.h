@@ -25,9 +25,8 @@ Ref<SceneObject> LoadNamedBy(std::string_view name, std::string_view file);
 
 /// Lets go of the tree built for `name` and of its parsed file, so that the next `Load` builds it again, and of every
 /// template that no code or asset asked for and that no template still built names, however they name one another. A
-/// reference into those trees reads as empty from then on. Nothing happens when it was never built; tells whether it
-/// was.
-bool Forget(std::string_view name);
+/// reference into those trees reads as empty from then on. Nothing happens when it was never built.
+void Forget(std::string_view name);
 
 /// Whether a `Deferred` builds its template as soon as it is read, so that one that lacks what the field wants is named
 /// with the field's path. `CheckContent` turns it on; in play a template is built when first asked for.

@@ -3,7 +3,6 @@
 #include "economy/energy/energy_controller.h"
 #include "economy/energy/energy_widgets.h"
 #include "economy/sound/switch_buttons.h"
-#include "engine/core/memory.h"
 #include "engine/core/random.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/scenes.h"
@@ -47,20 +46,14 @@ void SeedFromClock() {
 /// one level's models however many levels it visits; the others are built again when next played. With no `kept`,
 /// every level goes.
 void LetGoOfOtherLevels(const std::vector<Ref<LevelsList>>& worlds, const std::string& kept = {}) {
-    bool forgot = false;
     for (const Ref<LevelsList>& world : worlds) {
         for (const LevelPair& entry : world->Levels) {
-            if (entry.Level.TemplateName() != kept) forgot = Templates::Forget(entry.Level.TemplateName()) || forgot;
+            if (entry.Level.TemplateName() != kept) Templates::Forget(entry.Level.TemplateName());
         }
     }
-    // The trees are freed at the end of a frame, so what only they held can go once the next frame has ended; then
-    // the memory of both goes back to the system.
-    Utils::TimerExtension::NextFrame([forgot] {
-        Utils::TimerExtension::NextFrame([forgot] {
-            Assets::ReleaseUnused(&IsA<Mesh>);
-            if (forgot) HandBackFreedMemory();
-        });
-    });
+    // The trees are freed at the end of a frame, so what only they held can go once the next frame has ended.
+    Utils::TimerExtension::NextFrame(
+        [] { Utils::TimerExtension::NextFrame([] { Assets::ReleaseUnused(&IsA<Mesh>); }); });
 }
 
 } // namespace
